@@ -1,0 +1,20 @@
+#include "console/scripted_terminal.h"
+
+namespace shardkeep {
+
+bool ScriptedTerminal::Write(std::string_view bytes) {
+  screen_ += bytes;
+  return true;
+}
+
+bool ScriptedTerminal::ClearScreen() {
+  screen_ += '\f';
+  return true;
+}
+
+int ScriptedTerminal::ReadByte(int timeout_ms) {
+  if (next_ == keys_.size()) return timeout_ms >= 0 ? kNoByteYet : kEndOfInput;
+  return static_cast<unsigned char>(keys_[next_++]);
+}
+
+}  // namespace shardkeep

@@ -1,0 +1,34 @@
+// A terminal for tests: keys come from a string, the screen is captured, and
+// a cleared screen shows as a form feed, as it does on a pipe.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "console/terminal.h"
+
+namespace shardkeep {
+
+class ScriptedTerminal : public Terminal {
+ public:
+  explicit ScriptedTerminal(std::string keys, bool interactive = false)
+      : keys_(std::move(keys)), interactive_(interactive) {}
+
+  bool IsInteractive() const override { return interactive_; }
+  bool Write(std::string_view bytes) override;
+  bool ClearScreen() override;
+  int ReadByte(int timeout_ms) override;
+
+  const std::string& Screen() const { return screen_; }
+  void ForgetScreen() { screen_.clear(); }
+  void AddKeys(std::string_view more) { keys_ += more; }
+  bool AllKeysRead() const { return next_ == keys_.size(); }
+
+ private:
+  std::string keys_;
+  std::size_t next_ = 0;
+  bool interactive_;
+  std::string screen_;
+};
+
+}  // namespace shardkeep

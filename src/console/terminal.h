@@ -1,0 +1,37 @@
+// The screen and keyboard as the platform offers them. The real terminal and
+// the scripted terminal of the tests both implement this; everything the game
+// shows or reads goes through the one active terminal.
+#pragma once
+
+#include <string_view>
+
+namespace shardkeep {
+
+class Terminal {
+ public:
+  static constexpr int kEndOfInput = -1;  // input closed or failed
+  static constexpr int kNoByteYet = -2;   // the wait for a byte timed out
+
+  virtual ~Terminal() = default;
+
+  // A real terminal: the program echoes keys as they are typed. Otherwise
+  // (a pipe or a script) a finished line is echoed when Enter is read.
+  virtual bool IsInteractive() const = 0;
+
+  // Writes bytes to the screen; false when the write failed.
+  virtual bool Write(std::string_view bytes) = 0;
+
+  // Empties the screen; false when the write failed.
+  virtual bool ClearScreen() = 0;
+
+  // The next input byte (0 to 255). A timeout of 0 or more limits the wait
+  // (used after a lone Esc on an interactive terminal) and gives kNoByteYet
+  // when nothing came; a negative timeout waits as long as it takes.
+  virtual int ReadByte(int timeout_ms) = 0;
+};
+
+// The terminal the console operations use.
+void SetActiveTerminal(Terminal* terminal);
+Terminal& ActiveTerminal();
+
+}  // namespace shardkeep

@@ -1,0 +1,17 @@
+// File names in the current directory are matched without regard to letter
+// case, so "savegam3.dat", "SAVEGAM3.DAT" and "savegam3.DAT" are one file.
+#pragma once
+
+#include <string>
+
+namespace shardkeep {
+
+// The name of the directory entry that equals `wanted` ignoring case, or
+// `wanted` itself when there is none (so a new file gets that name).
+std::string ResolveFileName(const std::string& wanted);
+
+// True when the current directory holds a regular file of that name (any
+// case); directories and other kinds of entry do not count.
+bool FileExists(const std::string& wanted);
+
+}  // namespace shardkeep

@@ -1,0 +1,7 @@
+#include "data/init_file.h"
+
+namespace shardkeep {
+
+void ReadInitFile() {}
+
+}  // namespace shardkeep

@@ -1,0 +1,16 @@
+// Positions: STARTUP.DAT and the save slots savegam1.DAT to savegam9.DAT.
+#pragma once
+
+#include "state/text.h"
+
+namespace shardkeep {
+
+// Loads the starting position, or slot SaveSlot when RestoreRequested is
+// set (then shows the saved comment on the screen).
+void LoadPosition();
+
+// Writes the present position to slot `slot` ('1' to '9') with the comment
+// in capitals. The earlier file of the slot survives a failed write.
+void WritePosition(char slot, const Text& comment);
+
+}  // namespace shardkeep

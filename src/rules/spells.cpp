@@ -1,0 +1,8 @@
+#include "rules/spells.h"
+
+namespace shardkeep {
+
+void Say() {}
+void ReviveStatue() {}
+
+}  // namespace shardkeep

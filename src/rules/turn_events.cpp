@@ -1,0 +1,7 @@
+#include "rules/turn_events.h"
+
+namespace shardkeep {
+
+void TurnEvents() {}
+
+}  // namespace shardkeep

@@ -1,0 +1,8 @@
+#include "verbs/examine.h"
+
+namespace shardkeep {
+
+void Examine() {}
+void Smell() {}
+
+}  // namespace shardkeep

@@ -1,0 +1,8 @@
+#include "verbs/open.h"
+
+namespace shardkeep {
+
+void Open() {}
+void SwingOpen() {}
+
+}  // namespace shardkeep

@@ -1,0 +1,9 @@
+#include "verbs/take_drop.h"
+
+namespace shardkeep {
+
+void Take() {}
+void Drop() {}
+void Inventory() {}
+
+}  // namespace shardkeep

@@ -1,0 +1,41 @@
+// Running parts of the game in-process: a scripted keyboard, a captured
+// screen and a fresh game state for every test.
+#pragma once
+
+#include <string>
+
+#include "console/keys.h"
+#include "console/line_input.h"
+#include "console/printer.h"
+#include "console/scripted_terminal.h"
+#include "state/game_state.h"
+
+namespace shardkeep::testing {
+
+class InProcessGame {
+ public:
+  explicit InProcessGame(std::string keys = "") : terminal_(std::move(keys)) {
+    Game = GameState{};
+    Game.UpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    Game.LowerLetters = "abcdefghijklmnopqrstuvwxyz";
+    ResetKeyboard();
+    ForgetPreviousLine();
+    SetActiveTerminal(&terminal_);
+  }
+  ~InProcessGame() {
+    SetActiveTerminal(nullptr);
+    ClosePrinter();
+  }
+  InProcessGame(const InProcessGame&) = delete;
+  InProcessGame& operator=(const InProcessGame&) = delete;
+
+  const std::string& Screen() const { return terminal_.Screen(); }
+  void ForgetScreen() { terminal_.ForgetScreen(); }
+  void Type(std::string_view keys) { terminal_.AddKeys(keys); }
+  ScriptedTerminal& Terminal() { return terminal_; }
+
+ private:
+  ScriptedTerminal terminal_;
+};
+
+}  // namespace shardkeep::testing
