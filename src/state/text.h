@@ -26,6 +26,7 @@ class Text {
   // Appends while there is room; the rest is dropped.
   Text& operator+=(std::string_view more);
   Text& operator+=(const Text& more) { return *this += more.view(); }
+  Text& operator+=(const char* more) { return *this += std::string_view(more); }
   Text& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
   friend Text operator+(Text left, std::string_view right) { return left += right; }

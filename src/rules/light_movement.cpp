@@ -1,0 +1,178 @@
+#include "rules/light_movement.h"
+
+#include "console/output.h"
+#include "console/replies.h"
+#include "data/passages.h"
+#include "parser/verbs.h"
+#include "state/game_state.h"
+
+namespace shardkeep {
+
+namespace {
+
+// The maze cell where the way out is, into room 9.
+constexpr int kMazeExitRow = 10;
+constexpr int kMazeExitColumn = 7;
+constexpr int kMazeExitPoints = 10;
+constexpr int kEscapePoints = 5;
+
+// "You see:" lines never grow past this column, unless one name is longer.
+constexpr int kSeeLineLimit = 71;
+
+void GoThroughMaze(int direction) {
+  if (direction == kUp || direction == kDown) {
+    ReplyCannotGoThatWay();
+    return;
+  }
+  if (!MazeCellOpen(direction)) {
+    PrintIndented("You bump into a wall!");
+    Game.ClearHistory();
+    return;
+  }
+  switch (direction) {
+    case kNorth: --Game.MazeRow; break;
+    case kSouth: ++Game.MazeRow; break;
+    case kWest: --Game.MazeColumn; break;
+    default: ++Game.MazeColumn; break;
+  }
+  Game.ShowRoom = true;
+  if (Game.MazeRow == kMazeExitRow && Game.MazeColumn == kMazeExitColumn) {
+    Game.CurrentRoom = kMazeExitRoom;
+    if (!Game.Flag(kMazeSolved)) {
+      Game.Score = static_cast<std::int16_t>(Game.Score + kMazeExitPoints);
+      Game.SetFlag(kMazeSolved);
+    }
+  }
+}
+
+void ListExits() {
+  bool any = false;
+  for (int direction = kNorth; direction <= kDown; ++direction) {
+    if (Game.Rooms[Game.CurrentRoom].Exits[direction] > 0) {
+      PrintText(" " + Game.Verbs[kNorthVerb - 1 + direction]);
+      any = true;
+    }
+  }
+  if (!any) PrintText(" NONE");
+  PrintBlankLine();
+}
+
+void ListObjectsHere() {
+  PrintText("You see:");
+  int column = 8;
+  bool any = false;
+  for (int object = 1; object <= kObjectCount; ++object) {
+    if (!Game.IsHere(object)) continue;
+    const Text& name = Game.Objects[object].Name;
+    const int width = static_cast<int>(name.size()) + 2;
+    if (column + width >= kSeeLineLimit) {
+      PrintBlankLine();
+      PrintIndentedText(name);
+      column = width;
+    } else {
+      PrintIndentedText(name);
+      column += width;
+    }
+    any = true;
+  }
+  if (!any) PrintIndentedText("NOTHING");
+  PrintBlankLine();
+}
+
+}  // namespace
+
+bool IsLit() {
+  if (Game.Flag(kLightSpellCast)) return true;
+  if (Game.CandleLife > 0 && Game.IsAtHand(kCandle)) return true;
+  return Game.CurrentRoom >= kFirstCastleRoom;
+}
+
+// A wall unless the map says "1"; positions outside the ten rows, left of
+// the first column or past the end of a row are walls, so a map with open
+// edges can never move the player off it.
+bool MazeCellOpen(int direction) {
+  if (Game.MazeRow < 1 || Game.MazeRow > kMazeRowCount || Game.MazeColumn < 1) return false;
+  const int target_row = Game.MazeRow + (direction == kSouth) - (direction == kNorth);
+  if (target_row < 1 || target_row > kMazeRowCount) return false;
+  if (direction == kWest && Game.MazeColumn == 1) return false;
+  const std::size_t position = 4 * static_cast<std::size_t>(Game.MazeColumn) + direction - 4;
+  const Text& row = Game.MazeRows[Game.MazeRow];
+  return position <= row.size() && row[position - 1] == '1';
+}
+
+void Go() {
+  const int direction = Game.VerbNumber - kNorthVerb + 1;
+  if (Game.CurrentRoom == kMazeRoom) {
+    GoThroughMaze(direction);
+    return;
+  }
+  const int destination = Game.Rooms[Game.CurrentRoom].Exits[direction];
+  if (destination == 0) {
+    ReplyCannotGoThatWay();
+  } else if (direction == kUp && Game.IsCarried(kKing)) {
+    PrintIndented("You'll never get the king up there!");
+  } else if (destination == kBeyondTheBeast && Game.Objects[kBeast].Location > 0) {
+    PrintIndented("You try to pass, but the beast shoves you back.");
+  } else {
+    Game.ShowRoom = true;
+    Game.CurrentRoom = static_cast<std::int16_t>(destination);
+    if (destination == kMazeRoom) {
+      Game.MazeRow = 1;
+      Game.MazeColumn = 1;
+    }
+  }
+}
+
+void Look() {
+  if (!IsLit()) {
+    PrintIndented("You can't see!");
+    return;
+  }
+  if (Game.CurrentRoom == kMazeRoom) {
+    PrintLine("MIRROR MAZE -- EXITS: N S W E");
+    PrintLine("You see: NOTHING");
+    return;
+  }
+  PrintText(Game.Rooms[Game.CurrentRoom].Title);
+  PrintText(" -- EXITS:");
+  ListExits();
+  ListObjectsHere();
+}
+
+void Climb() {
+  if (Game.ObjectNumber == kLadder) {
+    if (!Game.IsHere(kLadder)) {
+      PrintIndented("That's not here!");
+    } else if (Game.Load > 0) {
+      PrintIndented("You'll have to drop everything first.");
+    } else {
+      PrintIndented("You climb up the ladder.");
+      Game.SetFlag(kOnLadder);
+    }
+  } else if (Game.ObjectNumber == 0) {
+    if (Game.Flag(kOnLadder)) {
+      PrintIndented("You climb down.");
+      Game.ClearFlag(kOnLadder);
+    } else {
+      PrintIndented("You're not on anything!");
+    }
+  } else {
+    PrintIndented("You can't climb that!");
+  }
+}
+
+void Jump() {
+  Game.ClearFlag(kOnLadder);
+  if (Game.CurrentRoom != kTower) {
+    PrintIndented("Whee!!!");
+  } else if (Game.IsCarried(kCord)) {
+    PrintIndented("You slide safely down the cord.");
+    Game.Score = static_cast<std::int16_t>(Game.Score + kEscapePoints);
+    Game.GameWon = true;
+  } else {
+    ShowPassage("JUMP");
+    Game.PlayerDead = true;
+  }
+}
+
+}  // namespace shardkeep

@@ -1,0 +1,86 @@
+#include "console/line_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/output.h"
+#include "support/in_process.h"
+
+namespace shardkeep {
+namespace {
+
+using testing::InProcessGame;
+
+struct EditCase {
+  const char* name;
+  std::string previous;  // the line typed before
+  std::string keys;      // the keys of this line, Enter included
+  std::string line;      // what the line holds
+};
+
+class LineEditingTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(LineEditingTest, EditsTheLine) {
+  const EditCase& c = GetParam();
+  InProcessGame game(c.previous + "\n" + c.keys);
+  ReadInputLine();
+  EXPECT_EQ(ReadInputLine().str(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineInput, LineEditingTest,
+    ::testing::Values(
+        EditCase{"Plain", "", "take candle\r", "take candle"},
+        EditCase{"LineFeedEnds", "", "look\n", "look"},
+        EditCase{"BackspaceAndDelete", "", "tajj\x08\x7f" "ke\r", "take"},
+        EditCase{"CtrlSErases", "", "nn\x13\r", "n"},
+        EditCase{"EscErasesAll", "", "garbage\x1b\rlook\r", ""},
+        EditCase{"CtrlAErasesAll", "", "garbage\x01look\r", "look"},
+        EditCase{"CtrlDRecallsOneCharacter", "take candle", "\x04\x04\x04\x04\r", "take"},
+        EditCase{"CtrlFRecallsTheRest", "take candle", "ta\x06\r", "take candle"},
+        EditCase{"RightArrowIsCtrlD", "open door", "\x1b[C\x1b[C\r", "op"},
+        EditCase{"UpArrowIsCtrlF", "open door", "\x1b[A\r", "open door"},
+        EditCase{"F3IsCtrlF", "open door", "o\x1bOR\r", "open door"},
+        EditCase{"F1IsCtrlD", "open door", "\x1bOP\r", "o"},
+        EditCase{"OtherKeysIgnored", "", "n\x1b[B\x1b[5~\x1bx\x07\x02" "e\r", "ne"},
+        EditCase{"ZeroScanCodeNeverText", "", std::string("n\0\x48", 3) + "\r", "n"},
+        EditCase{"CrLfIsOneEnter", "", "n\r\ne\r", "n"}),
+    [](const ::testing::TestParamInfo<EditCase>& p) { return std::string(p.param.name); });
+
+TEST(LineInput, KeepsAtMost126Characters) {
+  InProcessGame game(std::string(130, 'a') + "\r");
+  EXPECT_EQ(ReadInputLine().size(), 126u);
+}
+
+TEST(LineInput, CrLfCountsAsOneEnter) {
+  InProcessGame game("n\r\ne\r\n\r");
+  EXPECT_EQ(ReadInputLine().str(), "n");
+  EXPECT_EQ(ReadInputLine().str(), "e");
+  EXPECT_EQ(ReadInputLine().str(), "");
+}
+
+TEST(LineInput, OnAPipeTheFinishedLineIsEchoed) {
+  InProcessGame game("tax\x08ke\r");
+  ReadInputLine();
+  EXPECT_EQ(game.Screen(), "take\n");
+}
+
+TEST(LineInput, OnATerminalEveryChangeIsEchoedAsTyped) {
+  ScriptedTerminal terminal("ab\x08" "c\x1b[D\r", true);
+  InProcessGame game;
+  SetActiveTerminal(&terminal);
+  EXPECT_EQ(ReadInputLine().str(), "ac");
+  EXPECT_EQ(terminal.Screen(), "ab\b \bc\n");
+  SetActiveTerminal(&game.Terminal());
+}
+
+TEST(LineInput, RecallUsesTheLastLineOfAnyRead) {
+  InProcessGame game("first\rsecond\r\x06\r");
+  ReadInputLine();
+  WaitForEnter();
+  EXPECT_EQ(ReadInputLine().str(), "second");
+}
+
+}  // namespace
+}  // namespace shardkeep
