@@ -38,6 +38,7 @@ class Text {
   friend bool operator==(const Text& a, const Text& b) { return a.bytes_ == b.bytes_; }
   friend bool operator==(const Text& a, std::string_view b) { return a.bytes_ == b; }
   friend bool operator==(const Text& a, const char* b) { return a.bytes_ == b; }
+  friend bool operator==(const Text& a, const std::string& b) { return a.bytes_ == b; }
 
  private:
   std::string bytes_;
