@@ -6,8 +6,8 @@
 # copied in first), NAME.printer (the expected PRINTER.TXT).
 # Data files come from the folder's data/ directory, or the game's own data/.
 set -u
-binary=$1
-script=$2
+binary=$(realpath "$1")
+script=$(realpath "$2")
 base=${script%.in}
 folder=$(dirname "$script")
 repo=$(cd "$(dirname "$0")/.." && pwd)
