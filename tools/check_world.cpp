@@ -1,0 +1,355 @@
+// check_world: loads the world's data files with the game's own readers and
+// fails on any broken rule of the world: counts and formats, line ends,
+// names and titles, exits, reachability, the maze, object words, fixed
+// weights, the starting position and the passages.
+//
+// Usage: check_world [data directory]   (default: the current directory)
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <queue>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/scripted_terminal.h"
+#include "data/init_file.h"
+#include "data/position_file.h"
+#include "parser/resolve.h"
+#include "state/game_state.h"
+#include "state/run_error.h"
+
+namespace {
+
+using namespace shardkeep;
+
+int failures = 0;
+
+void Fail(const std::string& message) {
+  std::cerr << "world: " << message << "\n";
+  ++failures;
+}
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) Fail("cannot read " + name);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Splits a CR LF file into lines, failing on any other line end.
+std::vector<std::string> CrLfLines(const std::string& name) {
+  const std::string bytes = ReadFile(name);
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      ++i;
+    } else if (c == '\r' || c == '\n') {
+      Fail(name + ": a line end that is not CR LF after line " + std::to_string(lines.size()));
+    } else if (c > 126 || (c < 32 && c != '\t')) {
+      Fail(name + ": a byte that is not plain ASCII on line " + std::to_string(lines.size() + 1));
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  if (!line.empty()) Fail(name + ": the last line has no CR LF");
+  return lines;
+}
+
+void CheckInitFileLayout() {
+  const std::vector<std::string> lines = CrLfLines("INITFILE.DAT");
+  if (lines.size() < 10 + 39 + 51) {
+    Fail("INITFILE.DAT has too few lines");
+    return;
+  }
+  const std::regex room_line(R"(([^-]+)-(\d+) (\d+) (\d+) (\d+) (\d+) (\d+))");
+  for (int i = 0; i < 51; ++i) {
+    const std::string& line = lines[10 + 39 + i];
+    if (!std::regex_match(line, room_line)) Fail("room " + std::to_string(i + 1) + " is not 'Title-n n n n n n': " + line);
+  }
+}
+
+void CheckVerbs() {
+  const char* directions[] = {"N", "S", "W", "E", "U", "D"};
+  std::set<std::string> seen;
+  for (int verb = 1; verb <= kVerbCount; ++verb) {
+    const std::string& word = Game.Verbs[verb].str();
+    if (!std::regex_match(word, std::regex("[A-Z]+"))) Fail("verb " + std::to_string(verb) + " is not a word in capitals: '" + word + "'");
+    if (!seen.insert(word).second) Fail("verb word used twice: " + word);
+  }
+  for (int j = 0; j < 6; ++j) {
+    if (Game.Verbs[25 + j] != directions[j]) Fail("direction verb " + std::to_string(25 + j) + " must be " + directions[j]);
+  }
+}
+
+void CheckRoomTitles() {
+  for (int room = 1; room <= kRoomCount; ++room) {
+    const std::string& title = Game.Rooms[room].Title.str();
+    if (title.empty() || title.size() > 40) Fail("room " + std::to_string(room) + " needs a short title");
+    if (title.find_first_of("\r\n") != std::string::npos) Fail("room " + std::to_string(room) + " title runs over lines");
+    if (title.front() < 'A' || title.front() > 'Z') Fail("room " + std::to_string(room) + " title must start with a capital");
+  }
+}
+
+// The exits that puzzles open, all of them closed at the start.
+struct PuzzleExit {
+  int room, direction, destination;
+};
+constexpr PuzzleExit kPuzzleExits[] = {
+    {kRopeRoom, kNorth, kMedusasRoom}, {kMuralDoorRoom, kWest, 14},   {kJunction, kUp, kSlumberHall},
+    {kJunction, kDown, kRopeRoom},     {kMuralRoom, kEast, kBehindMural}, {kSlabRoom, kDown, kCryptRoom},
+    {kGateRoom, kNorth, kBeyondGate},  {kKingsBedRoom, kEast, kSecretRoom}, {kRopeRoom, kUp, kJunction},
+};
+
+void CheckExitsAndReachability() {
+  for (const PuzzleExit& exit : kPuzzleExits) {
+    if (Game.Rooms[exit.room].Exits[exit.direction] != 0) {
+      Fail("the puzzle exit of room " + std::to_string(exit.room) + " must start closed");
+    }
+    Game.Rooms[exit.room].Exits[exit.direction] = static_cast<std::int16_t>(exit.destination);
+  }
+  std::array<bool, kRoomCount + 1> reached{};
+  std::queue<int> queue;
+  queue.push(Game.CurrentRoom);
+  reached[Game.CurrentRoom] = true;
+  auto visit = [&](int room) {
+    if (room >= 1 && room <= kRoomCount && !reached[room]) {
+      reached[room] = true;
+      queue.push(room);
+    }
+  };
+  while (!queue.empty()) {
+    const int room = queue.front();
+    queue.pop();
+    for (int direction = kNorth; direction <= kDown; ++direction) visit(Game.Rooms[room].Exits[direction]);
+    if (room == kMazeRoom) visit(kMazeExitRoom);
+    // The blinding doors carry the player off.
+    const std::pair<int, int> doors[] = {{kTowerDoor, kTower}, {kJunctionDoor, kJunction}, {kSlumberDoor, kSlumberHall}};
+    for (const auto& [door, destination] : doors) {
+      if (Game.Objects[door].Location == room) visit(destination);
+    }
+  }
+  for (int room = 1; room <= kRoomCount; ++room) {
+    if (!reached[room]) Fail("room " + std::to_string(room) + " cannot be reached");
+  }
+}
+
+// The king can never be carried up: from his cell to the tower there must
+// be a way that takes no exit upward.
+void CheckKingsWayOut() {
+  std::array<bool, kRoomCount + 1> reached{};
+  std::queue<int> queue;
+  queue.push(kKingsCell);
+  reached[kKingsCell] = true;
+  while (!queue.empty()) {
+    const int room = queue.front();
+    queue.pop();
+    std::vector<int> next;
+    for (int direction = kNorth; direction <= kDown; ++direction) {
+      if (direction != kUp) next.push_back(Game.Rooms[room].Exits[direction]);
+    }
+    if (room == kMazeRoom) next.push_back(kMazeExitRoom);
+    if (Game.Objects[kTowerDoor].Location == room) next.push_back(kTower);
+    if (Game.Objects[kJunctionDoor].Location == room) next.push_back(kJunction);
+    if (Game.Objects[kSlumberDoor].Location == room) next.push_back(kSlumberHall);
+    for (int destination : next) {
+      if (destination >= 1 && destination <= kRoomCount && !reached[destination]) {
+        reached[destination] = true;
+        queue.push(destination);
+      }
+    }
+  }
+  if (!reached[kTower]) Fail("the king cannot be carried to the tower without going up");
+}
+
+bool MazeOpen(int row, int column, int direction) {
+  const std::string& text = Game.MazeRows[row].str();
+  const std::size_t position = 4 * static_cast<std::size_t>(column) + direction - 4;
+  return position <= text.size() && text[position - 1] == '1';
+}
+
+void CheckMaze() {
+  constexpr int kColumns = 7;
+  for (int row = 1; row <= kMazeRowCount; ++row) {
+    if (Game.MazeRows[row].size() < 4 * kColumns) Fail("maze row " + std::to_string(row) + " has fewer than seven columns");
+  }
+  const int columns = static_cast<int>(Game.MazeRows[1].size() / 4);
+  for (int row = 1; row <= kMazeRowCount; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const std::string where = " at row " + std::to_string(row) + " column " + std::to_string(column);
+      if (row == 1 && MazeOpen(row, column, kNorth)) Fail("maze edge open north" + where);
+      if (row == kMazeRowCount && MazeOpen(row, column, kSouth)) Fail("maze edge open south" + where);
+      if (column == 1 && MazeOpen(row, column, kWest)) Fail("maze edge open west" + where);
+      if (column == columns && MazeOpen(row, column, kEast)) Fail("maze edge open east" + where);
+      if (row < kMazeRowCount && MazeOpen(row, column, kSouth) != MazeOpen(row + 1, column, kNorth)) Fail("maze south/north mismatch" + where);
+      if (column < columns && MazeOpen(row, column, kEast) != MazeOpen(row, column + 1, kWest)) Fail("maze east/west mismatch" + where);
+    }
+  }
+  std::vector<std::vector<bool>> seen(kMazeRowCount + 1, std::vector<bool>(columns + 2));
+  std::queue<std::pair<int, int>> queue;
+  queue.push({1, 1});
+  seen[1][1] = true;
+  while (!queue.empty()) {
+    const auto [row, column] = queue.front();
+    queue.pop();
+    if (row == 10 && column == 7) return;
+    const int moves[4][3] = {{kNorth, -1, 0}, {kSouth, 1, 0}, {kWest, 0, -1}, {kEast, 0, 1}};
+    for (const auto& move : moves) {
+      const int r = row + move[1], c = column + move[2];
+      if (MazeOpen(row, column, move[0]) && r >= 1 && r <= kMazeRowCount && c >= 1 && c <= columns && !seen[r][c]) {
+        seen[r][c] = true;
+        queue.push({r, c});
+      }
+    }
+  }
+  Fail("the maze has no way from row 1 column 1 to row 10 column 7");
+}
+
+std::string FirstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
+
+void CheckObjectWords() {
+  const std::regex name_pattern("[A-Z][A-Z0-9 ]*[A-Z0-9]|[A-Z]");
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const std::string& name = Game.Objects[object].Name.str();
+    const std::string number = std::to_string(object);
+    if (!std::regex_match(name, name_pattern)) Fail("object " + number + " name is not in capitals: '" + name + "'");
+    if (name.size() > 30) Fail("object " + number + " name is too long for the room listing");
+    for (const char* special : {"DOWN", "ALL", "SOUP"}) {
+      if (name.rfind(special, 0) == 0) Fail("object " + number + " name starts with the special word " + special);
+    }
+    if (FindObject(FirstWord(name)) != object) Fail("object " + number + " is hidden: its first word finds another object");
+  }
+  // Names given during play must be found by their first word as well. The
+  // rope's own new name keeps "ROPE" for object 23, so the rope hanging
+  // from the ceiling (object 78) is left to other words.
+  const std::pair<int, const char*> renamed[] = {{kMedusa, "STONE STATUE"},
+                                                 {kRope, "ROPE TIED TO STAND"},
+                                                 {kNut, "SHELL"},
+                                                 {kFirstShard, "GOLDEN SEPTACRYSTAL"},
+                                                 {kStatue, "STAND"},
+                                                 {kMagnet, "STRING TIED TO MAGNET"}};
+  for (const auto& [object, name] : renamed) {
+    const Text original = Game.Objects[object].Name;
+    Game.Objects[object].Name = name;
+    if (FindObject(FirstWord(name)) != object) Fail(std::string("the new name ") + name + " is hidden by a lower-numbered object");
+    Game.Objects[object].Name = original;
+  }
+}
+
+void CheckWeights() {
+  const std::pair<int, int> fixed[] = {{kRope, 15},      {kLastingFood, 5}, {kStrongDrink, 10}, {kHiccupDrink, 10},
+                                       {kMatchbook, 1},  {kNut, 1},         {kCord, 1},         {kKing, 0},
+                                       {kMedusa, 0},     {kBeast, 0},       {kVampire, 0}};
+  for (const auto& [object, weight] : fixed) {
+    if (Game.Objects[object].Weight != weight) Fail("object " + std::to_string(object) + " must weigh " + std::to_string(weight));
+  }
+  for (int shard = kFirstShard; shard <= kMetalShard; ++shard) {
+    if (Game.Objects[shard].Weight != Game.Objects[kCoffinShard].Weight || Game.Objects[shard].Weight <= 0) {
+      Fail("shard " + std::to_string(shard) + " must weigh what object 72 weighs");
+    }
+  }
+}
+
+void CheckStartingPosition() {
+  if (Game.CurrentRoom < kFirstCastleRoom) Fail("the game must start in the castle");
+  if (Game.Score != 0) Fail("the score must start at 0");
+  int carried = 0;
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const int location = Game.Objects[object].Location;
+    if (location == kCarried) carried += Game.Objects[object].Weight;
+    if (location != kCarried && (location < 0 || location > kRoomCount)) Fail("object " + std::to_string(object) + " starts outside the world");
+    if (location == kMazeRoom) Fail("object " + std::to_string(object) + " starts in the maze");
+  }
+  if (Game.Load != carried) Fail("Load must equal the weight carried");
+  for (int flag = 0; flag < kEventFlagCount; ++flag) {
+    if (Game.EventFlags[flag] != 0) Fail("event flag " + std::to_string(flag) + " must start clear");
+  }
+  if (Game.SoupLeft != 15) Fail("SoupLeft must start at 15");
+  if (Game.PressCount != 0 || Game.DarkTurns != 0 || Game.CandleLife != 0) Fail("counters must start at 0");
+  if (!(Game.Time == Real6::FromInteger(7))) Fail("Time must start at 7.0");
+  if (!(Game.Strength == Real6::FromInteger(100))) Fail("Strength must start at 100.0");
+  if (Game.Energy.IsZero() || Game.Matches <= 0) Fail("Energy and Matches must leave room to play");
+}
+
+void CheckPositionLayout() {
+  const std::vector<std::string> lines = CrLfLines("STARTUP.DAT");
+  if (lines.size() < 105) {
+    Fail("STARTUP.DAT has fewer than 105 lines");
+    return;
+  }
+  const std::regex object_line(R"([A-Z][A-Z0-9 ]*-\d+ \d+)");
+  for (int i = 0; i < 100; ++i) {
+    if (!std::regex_match(lines[i], object_line)) Fail("object line " + std::to_string(i + 1) + " is not 'NAME-location weight'");
+  }
+}
+
+const char* const kPassageNames[] = {
+    "INTRO", "INST1", "INST2", "INST3", "VAMPKILL", "MEDUSA", "NONOTHING", "ONLYARMOR", "ONLYSHIELD",
+    "BOTHTHINGS", "NOFOOD", "SLEEPDUNGEON", "GOTCAUGHT", "DARK", "KINGSBED", "FORGOTVAMP", "PLAQUE",
+    "MURAL", "READPILL", "MATCHBOOK", "SLAB", "CANMOVESLAB", "MIRROR", "BOOK", "CORD", "STATUE", "CUMBINI",
+    "REVIVO", "NOGLOVES", "GLOVES", "OPENCOFFIN", "UKILLBEAST", "BEASTKILLSYOU", "KILLVAMP", "MOVESLAB",
+    "COVERCRYPT", "OVERFLOW", "DRINKWATER", "FELLTHRU", "SPILLSOUP", "STONEMELTS", "SEESRING", "CRUSHED",
+    "TAKESRING", "FORMKEY", "JUMP", "GOTKING", "ANDORB", "BUTNOTORB", "NOTKING", "BUTORB", "ORORB"};
+
+void CheckPassages() {
+  const std::vector<std::string> lines = CrLfLines("PASSAGES.DAT");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() > 76) Fail("PASSAGES.DAT line " + std::to_string(i + 1) + " is longer than 76 characters");
+  }
+  for (const char* name : kPassageNames) {
+    const std::string header = std::string("*") + name;
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at] != header) ++at;
+    if (at == lines.size()) {
+      Fail(std::string("passage ") + name + " is missing");
+      continue;
+    }
+    std::size_t end = at + 2;  // the first body line is always shown
+    while (end < lines.size() && (lines[end].empty() || lines[end][0] != '*')) ++end;
+    if (at + 1 >= lines.size() || end >= lines.size()) Fail(std::string("passage ") + name + " is not ended by a '*' line");
+    if (at + 1 < lines.size() && lines[at + 1].rfind('*', 0) == 0) Fail(std::string("passage ") + name + " is empty");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && chdir(argv[1]) != 0) {
+    std::cerr << "world: cannot enter " << argv[1] << "\n";
+    return 2;
+  }
+  ScriptedTerminal terminal("");
+  SetActiveTerminal(&terminal);
+  try {
+    ReadInitFile();
+    LoadPosition();
+  } catch (const RunError& error) {
+    std::cerr << "world: the game cannot load its files: " << FormatRunError(error) << "\n";
+    return 1;
+  }
+  CheckInitFileLayout();
+  CheckPositionLayout();
+  CheckVerbs();
+  CheckRoomTitles();
+  CheckMaze();
+  CheckObjectWords();
+  CheckWeights();
+  CheckStartingPosition();
+  CheckExitsAndReachability();
+  CheckKingsWayOut();
+  CheckPassages();
+  if (failures > 0) {
+    std::cerr << "world: " << failures << " problem(s)\n";
+    return 1;
+  }
+  std::cout << "world: all checks passed\n";
+  return 0;
+}
