@@ -18,6 +18,9 @@ trap 'rm -rf "$run_dir"' EXIT
 if [ -d "$folder/data" ]; then data="$folder/data"; else data="$repo/data"; fi
 cp "$data"/*.DAT "$run_dir"/
 if [ -d "$base.setup" ]; then cp -r "$base.setup"/. "$run_dir"/; fi
+if [ -f "$base.remove" ]; then
+  while read -r name; do rm -f "$run_dir/$name"; done < "$base.remove"
+fi
 
 (cd "$run_dir" && timeout 60 "$binary" < "$script" > "$run_dir/screen.out" 2> "$run_dir/screen.err")
 status=$?
