@@ -1,11 +1,151 @@
 #include "rules/rest.h"
 
+#include <span>
+
+#include "console/output.h"
+#include "data/passages.h"
+#include "rules/beds.h"
+#include "rules/clock.h"
+#include "state/game_state.h"
+
 namespace shardkeep {
 
-void SleepInBed() {}
-void Sleep() {}
-void Eat() {}
-void Fill() {}
-void Drink() {}
+namespace {
+
+// What one object does when eaten or drunk: an indented line or a passage,
+// then the change to the game.
+struct Consumable {
+  int object;
+  const char* line;     // shown with PrintIndented, or
+  const char* passage;  // shown from the passage file
+  void (*change)();
+};
+
+// A consumed object leaves the world; the load drops by a fixed amount, not
+// by the object's weight.
+void UseUp(int object, std::int16_t load) {
+  Game.Objects[object].Location = kNowhere;
+  Game.Load -= load;
+}
+
+void Answer(const Consumable& row) {
+  if (row.line != nullptr) PrintIndented(row.line);
+  if (row.passage != nullptr) ShowPassage(row.passage);
+  row.change();
+}
+
+const Consumable* FindRow(std::span<const Consumable> table, int object) {
+  for (const Consumable& row : table) {
+    if (row.object == object) return &row;
+  }
+  return nullptr;
+}
+
+constexpr Consumable kFoods[] = {
+    {kLastingFood, "You won't have to eat for a lot longer now.", nullptr,
+     [] {
+       UseUp(kLastingFood, 5);
+       Game.Energy = Increased(Game.Energy, ExtendedFromInteger(5));
+     }},
+    {kDampObject, "That would be a neat trick.", nullptr, [] {}},
+};
+
+constexpr Consumable kDrinks[] = {
+    {kPoison, "Oops!  It's poison!", nullptr, [] { Game.PlayerDead = true; }},
+    {kWaterJar, nullptr, "DRINKWATER", [] {}},
+    {kStrongDrink, "You feel very energetic, bursting with energy!", nullptr,
+     [] {
+       Game.Strength = Increased(Game.Strength, ExtendedFromInteger(40));
+       UseUp(kStrongDrink, 10);
+     }},
+    {kHiccupDrink, "Hiccup!", nullptr,
+     [] {
+       Game.Strength = Decreased(Game.Strength, ExtendedFromInteger(30));
+       UseUp(kHiccupDrink, 10);
+     }},
+};
+
+// The soup, typed as the word "SOUP": it needs the full bowl in hand, and
+// the bowl is empty after any try.
+void EatSoup() {
+  if (!Game.Flag(kBowlFull) || !Game.IsCarried(kBowl)) {
+    PrintIndented("You don't have any soup!");
+    return;
+  }
+  Game.ClearFlag(kBowlFull);
+  if (CompareReal(Game.Energy, ExtendedFromInteger(3)) > 0) {
+    PrintIndented("You're not hungry right now!");
+  } else if (!Game.IsCarried(kSoupSpoon)) {
+    ShowPassage("SPILLSOUP");
+  } else {
+    PrintIndented("Ahhh.....  That tasted good!  Not as good as mom's though.");
+    Game.Energy = Real6::FromInteger(10);
+  }
+}
+
+}  // namespace
+
+void SleepInBed() {
+  PrintIndented("The bed is soft and comfortable, and you slip into a deep slumber.");
+  Game.ClearFlag(kBowlFull);
+  PrintBlankLine();
+  for (int object = 1; object <= kObjectCount; ++object) {
+    if (Game.IsCarried(object)) Game.Objects[object].Location = Game.CurrentRoom;
+  }
+  Game.Load = 0;
+  Game.Strength = Real6::FromInteger(100);
+  Game.Time = Real6::FromInteger(7);
+  // A night's sleep leaves the player hungry.
+  const Extended morning_energy = ExtendedNearest(1, 2);
+  if (CompareReal(Game.Energy, morning_energy) > 0) Game.Energy = Real6::Narrow(morning_energy);
+  if (Game.CurrentRoom == kKingsBedRoom) {
+    ShowPassage("KINGSBED");
+    Game.PlayerDead = true;
+  } else if (Game.Rooms[kSlabRoom].Exits[kDown] == kCryptRoom) {
+    ShowPassage("FORGOTVAMP");
+    Game.PlayerDead = true;
+  }
+  if (!Game.PlayerDead) PrintIndented("You wake up and stretch, ready to start a new day.");
+}
+
+void Sleep() {
+  if (!HasBed(Game.CurrentRoom)) {
+    PrintIndented("You need a bed!");
+  } else if (CompareReal(Game.Time, ExtendedNearest(89, 4)) >= 0) {  // 22.25 hours
+    SleepInBed();
+  } else {
+    PrintIndented("You try to sleep, but you're not tired yet.");
+  }
+}
+
+void Eat() {
+  if (Game.ObjectNumber == 0) {
+    EatSoup();
+  } else if (const Consumable* row = FindRow(kFoods, Game.ObjectNumber)) {
+    Answer(*row);
+  }
+}
+
+// Filling a full bowl spills the first portion but still uses up one.
+void Fill() {
+  if (Game.ObjectNumber != kBowl) {
+    PrintIndented("You can't fill that!");
+  } else if (Game.CurrentRoom == kKitchen && Game.SoupLeft > 0) {
+    if (Game.Flag(kBowlFull)) ShowPassage("OVERFLOW");
+    Game.SetFlag(kBowlFull);
+    Game.SoupLeft -= 1;
+    PrintIndented("The bowl is full of soup.");
+  } else {
+    PrintIndented("There's nothing to fill it with!");
+  }
+}
+
+void Drink() {
+  if (const Consumable* row = FindRow(kDrinks, Game.ObjectNumber)) {
+    Answer(*row);
+  } else {
+    PrintIndented("You can't drink that!");
+  }
+}
 
 }  // namespace shardkeep

@@ -1,0 +1,54 @@
+#include "rules/clock.h"
+
+#include "state/game_state.h"
+
+namespace shardkeep {
+
+namespace {
+
+// The steps of one turn and the strength the player drifts back to.
+Extended EnergyStep() { return ExtendedNearest(1, 30); }
+Extended TimeStep() { return ExtendedNearest(1, 60); }
+Extended StrengthStep() { return ExtendedNearest(2, 5); }
+Extended FullStrength() { return ExtendedFromInteger(100); }
+
+std::int64_t Mark(const Real6& value) {
+  return TruncateToInteger(Multiply(value.Widen(), ExtendedFromInteger(100)));
+}
+
+}  // namespace
+
+Real6 Increased(const Real6& value, const Extended& amount) { return Real6::Narrow(Add(value.Widen(), amount)); }
+
+Real6 Decreased(const Real6& value, const Extended& amount) {
+  return Real6::Narrow(Subtract(value.Widen(), amount));
+}
+
+int CompareReal(const Real6& value, const Extended& other) { return Compare(value.Widen(), other); }
+
+void SpendEnergy() { Game.Energy = Decreased(Game.Energy, EnergyStep()); }
+
+void AdvanceTime() { Game.Time = Increased(Game.Time, TimeStep()); }
+
+// Two separate tests on the current value, then the snap to exactly 100 once
+// strength is less than 1 away from it.
+void DriftStrength() {
+  if (CompareReal(Game.Strength, FullStrength()) > 0) Game.Strength = Decreased(Game.Strength, StrengthStep());
+  if (CompareReal(Game.Strength, FullStrength()) < 0) Game.Strength = Increased(Game.Strength, StrengthStep());
+  const Extended distance = Subtract(Game.Strength.Widen(), FullStrength());
+  if (Compare(distance, ExtendedFromInteger(-1)) > 0 && Compare(distance, ExtendedFromInteger(1)) < 0) {
+    Game.Strength = Real6::Narrow(FullStrength());
+  }
+}
+
+void AdvanceClock() {
+  SpendEnergy();
+  AdvanceTime();
+  DriftStrength();
+}
+
+std::int64_t EnergyMark() { return Mark(Game.Energy); }
+
+std::int64_t ClockMark() { return Mark(Game.Time); }
+
+}  // namespace shardkeep

@@ -1,0 +1,52 @@
+#include "rules/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "rules/rules_fixture.h"
+#include "state/game_state.h"
+
+namespace shardkeep::rules_test {
+namespace {
+
+class ClockTest : public RulesTest {};
+
+// 60 climbs and 140 falls by 0.4 a step; the 98th step brings either within
+// 1 of 100, where it snaps to exactly 100.
+TEST_F(ClockTest, StrengthDriftsBackToExactlyOneHundred) {
+  for (const int start : {60, 140}) {
+    SCOPED_TRACE(start);
+    Game.Strength = Stored(start);
+    for (int step = 1; step <= 97; ++step) DriftStrength();
+    EXPECT_NE(Game.Strength, Stored(100));
+    EXPECT_NEAR(ToDouble(Game.Strength), start < 100 ? 98.8 : 101.2, 1e-6);
+    DriftStrength();
+    EXPECT_EQ(Game.Strength, Stored(100));
+    DriftStrength();
+    EXPECT_EQ(Game.Strength, Stored(100));
+  }
+}
+
+// The soup's 10.0 drifts below the exact multiples of 1/30, so the marks
+// step past 100, 50 and 10.
+TEST_F(ClockTest, EnergyMarksFromTenDriftBelowTheRoundValues) {
+  Game.Energy = Stored(10);
+  std::map<int, std::int64_t> marks;
+  for (int step = 1; step <= 300; ++step) {
+    SpendEnergy();
+    if (step >= 269) marks[step] = EnergyMark();
+  }
+  EXPECT_EQ(marks[269], 103);
+  EXPECT_EQ(marks[270], 99);
+  EXPECT_EQ(marks[284], 53);
+  EXPECT_EQ(marks[285], 49);
+  EXPECT_EQ(marks[296], 13);
+  EXPECT_EQ(marks[297], 9);
+  EXPECT_EQ(marks[298], 6);
+  EXPECT_EQ(marks[299], 3);
+  EXPECT_EQ(marks[300], 0);
+}
+
+}  // namespace
+}  // namespace shardkeep::rules_test
