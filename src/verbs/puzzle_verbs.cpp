@@ -1,13 +1,199 @@
 #include "verbs/puzzle_verbs.h"
 
+#include <cstdint>
+
+#include "console/letter_case.h"
+#include "console/output.h"
+#include "console/replies.h"
+#include "data/passages.h"
+#include "state/game_state.h"
+#include "verbs/verb_table.h"
+
 namespace shardkeep {
 
-void Search() {}
-void Press() {}
-void Attack() {}
-void Light() {}
-void Play() {}
-void Move() {}
-void Clean() {}
+namespace {
+
+// The press of the stone that opens the secret passage.
+constexpr int kPressesToOpen = 8;
+// Turns of light from one lit candle.
+constexpr int kCandleTurns = 20;
+
+void UseMatch() { Game.Matches = static_cast<std::int16_t>(Game.Matches - 1); }
+
+void PressStone() {
+  PrintIndented("Click.");
+  Game.PressCount = static_cast<std::int16_t>(Game.PressCount + 1);
+}
+
+constexpr VerbRow kSearchRows[] = {
+    {.object = kInTheAshes, .condition = [] { return Game.IsNowhere(kGrayKey); },
+     .action =
+         [] {
+           PrintIndented("A gray key!");
+           Game.Objects[kGrayKey].Location = Game.CurrentRoom;
+         },
+     .points = 5},
+    {.object = kSilverKeyHiding, .condition = [] { return Game.IsNowhere(kSilverKey); },
+     .action =
+         [] {
+           PrintIndented("A silver key!");
+           Game.Objects[kSilverKey].Location = Game.CurrentRoom;
+         },
+     .points = 2},
+    {.object = kAnyOther, .action = [] { PrintIndented("You find nothing special."); }},
+};
+
+constexpr VerbRow kPressRows[] = {
+    {.object = kStone, .condition = [] { return Game.PressCount + 1 == kPressesToOpen; },
+     .action =
+         [] {
+           PressStone();
+           PrintBlankLine();
+           PrintIndented("A secret passageway is revelaed to the east!");
+           Game.Rooms[kKingsBedRoom].Exits[kEast] = kSecretRoom;
+         },
+     .points = 10},
+    {.object = kStone, .action = PressStone},
+    {.object = kAnyOther, .action = ReplyNothingHappened},
+};
+
+constexpr VerbRow kAttackRows[] = {
+    {.object = kBeast, .prompt = kWithWhat, .with = kBeastWeapon,
+     .action =
+         [] {
+           ShowPassage("UKILLBEAST");
+           Game.Objects[kRedShard].Location = Game.CurrentRoom;  // it drops where the player stands
+           Game.Objects[kBeast].Location = kNowhere;
+         },
+     .points = 10},
+    {.object = kBeast, .prompt = kWithWhat, .with = kAnother,
+     .action =
+         [] {
+           ShowPassage("BEASTKILLSYOU");
+           Game.PlayerDead = true;
+         }},
+    {.object = kVampire, .action = [] { ShowPassage("KILLVAMP"); }},
+    {.object = kAnyOther,
+     .action =
+         [] {
+           PrintIndented("Shame on you!  Attacking the defenseless " +
+                         LowerCase(Game.Objects[Game.ObjectNumber].Name) + "!");
+         }},
+};
+
+constexpr VerbRow kLightRows[] = {
+    {.object = kCandle,
+     .action =
+         [] {
+           PrintIndented("The candle is lit.");
+           Game.CandleLife = kCandleTurns;
+           UseMatch();
+         }},
+    {.object = kMatchbook, .action = [] { PrintIndented("Just LIGHT what you would use the match on."); }},
+    {.object = kRevivalScroll, .condition = [] { return Game.Flag(kRevivalScrollBurned); },
+     .action =
+         [] {
+           UseMatch();
+           PrintIndented("It won't burn!");
+         }},
+    {.object = kRevivalScroll, .condition = [] { return !Game.Flag(kRevivalScrollBurned); },
+     .action =
+         [] {
+           UseMatch();
+           PrintIndented("It burns brightly for a moment, but it remains intact!");
+           Game.SetFlag(kRevivalScrollBurned);
+         },
+     .points = 10},
+    {.object = kAnyOther, .action = [] { PrintIndented("That won't burn!"); }},
+};
+
+void PlayTune() { PrintIndented("You play a short, but lively tune."); }
+
+constexpr VerbRow kPlayRows[] = {
+    {.object = kPiano, .condition = [] { return Game.Flag(kSongKnown) && !Game.Flag(kGreenShardFallen); },
+     .action =
+         [] {
+           PlayTune();
+           PrintIndented("A green shard falls from behind the piano!");
+           Game.SetFlag(kGreenShardFallen);
+           Game.Objects[kGreenShard].Location = Game.CurrentRoom;
+         },
+     .points = 10},
+    {.object = kPiano, .condition = [] { return Game.Flag(kSongKnown); }, .action = PlayTune},
+    {.object = kPiano, .action = [] { PrintIndented("You don't know any songs!"); }},
+    {.object = kAnyOther, .action = [] { PrintIndented("You can't play that!"); }},
+};
+
+std::int16_t& WayDownFromSlabRoom() { return Game.Rooms[kSlabRoom].Exits[kDown]; }
+
+constexpr VerbRow kMoveRows[] = {
+    {.object = kSlab, .prompt = kWithWhat, .with = kSlabLever,
+     .condition = [] { return WayDownFromSlabRoom() == 0; },
+     .action =
+         [] {
+           ShowPassage("MOVESLAB");
+           WayDownFromSlabRoom() = kCryptRoom;
+         }},
+    {.object = kSlab, .prompt = kWithWhat, .with = kSlabLever,
+     .condition = [] { return WayDownFromSlabRoom() == kCryptRoom; },
+     .action =
+         [] {
+           ShowPassage("COVERCRYPT");
+           WayDownFromSlabRoom() = 0;
+         }},
+    {.object = kSlab, .prompt = kWithWhat, .with = kSlabLever, .action = [] {}},  // any other exit: nothing
+    {.object = kSlab, .prompt = kWithWhat, .with = kAnother, .action = ReplyDoesNotWork},
+    {.object = kBookcase, .condition = [] { return Game.IsNowhere(kShield); },
+     .action =
+         [] {
+           PrintIndented("You found a shield behind the bookcase!");
+           Game.Objects[kShield].Location = kShieldRoom;
+         },
+     .points = 5},
+    {.object = kBookcase, .action = [] { PrintIndented("What more do you want?"); }},
+    {.object = kAnyOther, .action = ReplyNothingHappened},
+};
+
+// Any object can be cleaned; only the plaque remembers it.
+constexpr VerbRow kCleanRows[] = {
+    {.object = kAnyOther, .condition = [] { return !Game.IsCarried(kCleaner); },
+     .action = [] { PrintIndented("Scrubbing with your bare hands isn't very effective."); }},
+    {.object = kAnyOther, .condition = [] { return Game.IsCarried(kCleaner); },
+     .action =
+         [] {
+           PrintIndented("The " + LowerCase(Game.Objects[Game.ObjectNumber].Name) + " is a bit cleaner now.");
+           if (Game.ObjectNumber == kPlaque) Game.SetFlag(kPlaqueCleaned);
+         }},
+};
+
+}  // namespace
+
+void Search() { RunVerbTable(kSearchRows); }
+
+void Press() { RunVerbTable(kPressRows); }
+
+void Attack() { RunVerbTable(kAttackRows); }
+
+void Light() {
+  if (!Game.IsCarried(kMatchbook)) {
+    PrintIndented("You don't have any matches!");
+    return;
+  }
+  RunVerbTable(kLightRows);
+  Game.MatchesHeld = Game.Matches;
+  // The empty matchbook is thrown away.
+  if (Game.Matches == 0) {
+    PrintBlankLine();
+    PrintIndented("You are out of matches!");
+    Game.Load = static_cast<std::int16_t>(Game.Load - 1);
+    Game.Objects[kMatchbook].Location = kNowhere;
+  }
+}
+
+void Play() { RunVerbTable(kPlayRows); }
+
+void Move() { RunVerbTable(kMoveRows); }
+
+void Clean() { RunVerbTable(kCleanRows); }
 
 }  // namespace shardkeep
