@@ -1,7 +1,44 @@
 #include "data/init_file.h"
 
+#include "data/text_file_reader.h"
+#include "state/game_state.h"
+
 namespace shardkeep {
 
-void ReadInitFile() {}
+namespace {
+
+constexpr OpenSites kOpenSites{{kDataSegment, 0x0101}, {kDataSegment, 0x0102}};
+constexpr FailSite kRoomTextCutShort{kDataSegment, 0x0103};
+constexpr FailSite kExitNumber{kDataSegment, 0x0104};
+constexpr FailSite kExitOutOfRange{kDataSegment, 0x0105};
+
+// An exit indexes the room table when the player goes that way, so a room
+// number that is not a room (or 0 for no exit) is refused here.
+std::int16_t ReadExit(TextFileReader& file) {
+  const std::int16_t exit = file.ReadInteger(kExitNumber);
+  if (exit < 0 || exit > kRoomCount) RaiseRunError(kBadNumber, kExitOutOfRange);
+  return exit;
+}
+
+}  // namespace
+
+void ReadInitFile() {
+  TextFileReader file("INITFILE.DAT", kOpenSites);
+  for (int row = 1; row <= kMazeRowCount; ++row) {
+    Game.MazeRows[row] = file.ReadTextLine();
+    file.SkipLine();
+  }
+  for (int verb = 1; verb <= kVerbCount; ++verb) {
+    Game.Verbs[verb] = file.ReadTextLine();
+    file.SkipLine();
+  }
+  for (int room = 1; room <= kRoomCount; ++room) {
+    Game.Rooms[room].Title = file.ReadTextUpTo('-', kRoomTextCutShort);
+    for (int direction = 1; direction <= kDirectionCount; ++direction) {
+      Game.Rooms[room].Exits[direction] = ReadExit(file);
+    }
+    file.SkipLine();
+  }
+}
 
 }  // namespace shardkeep

@@ -1,8 +1,201 @@
 #include "data/position_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/letter_case.h"
+#include "console/output.h"
+#include "data/file_names.h"
+#include "data/text_file_reader.h"
+#include "state/game_state.h"
+
 namespace shardkeep {
 
-void LoadPosition() {}
-void WritePosition(char, const Text&) {}
+namespace {
+
+// The eight exits that the puzzles change and a position carries, in the
+// order of line 101. Room 5's up exit is not among them: once changed it
+// stays changed for the rest of the run.
+struct SavedExit {
+  int room;
+  int direction;
+};
+constexpr std::array<SavedExit, 8> kSavedExits{{{kRopeRoom, kNorth},
+                                                {kMuralDoorRoom, kWest},
+                                                {kJunction, kUp},
+                                                {kJunction, kDown},
+                                                {kMuralRoom, kEast},
+                                                {kSlabRoom, kDown},
+                                                {kGateRoom, kNorth},
+                                                {kKingsBedRoom, kEast}}};
+
+// The counters in the order of line 103.
+constexpr std::array<std::int16_t GameState::*, 11> kCounters{
+    &GameState::CurrentRoom, &GameState::Score,      &GameState::Load,
+    &GameState::MatchesHeld, &GameState::Matches,    &GameState::CandleLife,
+    &GameState::DarkTurns,   &GameState::MazeRow,    &GameState::MazeColumn,
+    &GameState::SoupLeft,    &GameState::PressCount};
+
+// The reals in the order of line 104.
+constexpr std::array<Real6 GameState::*, 3> kReals{&GameState::Time, &GameState::Strength,
+                                                   &GameState::Energy};
+
+constexpr OpenSites kLoadOpenSites{{kDataSegment, 0x0201}, {kDataSegment, 0x0202}};
+constexpr FailSite kNameCutShort{kDataSegment, 0x0203};
+constexpr FailSite kLocationNumber{kDataSegment, 0x0204};
+constexpr FailSite kWeightNumber{kDataSegment, 0x0205};
+constexpr FailSite kExitNumber{kDataSegment, 0x0206};
+constexpr FailSite kExitOutOfRange{kDataSegment, 0x0207};
+constexpr FailSite kFlagNumber{kDataSegment, 0x0208};
+constexpr FailSite kCounterNumber{kDataSegment, 0x0209};
+constexpr FailSite kRoomOutOfRange{kDataSegment, 0x020A};
+constexpr FailSite kRealNumber{kDataSegment, 0x020B};
+
+constexpr FailSite kCreateSite{kDataSegment, 0x0301};
+constexpr FailSite kWriteSite{kDataSegment, 0x0302};
+constexpr FailSite kSyncSite{kDataSegment, 0x0303};
+constexpr FailSite kCloseSite{kDataSegment, 0x0304};
+constexpr FailSite kRenameSite{kDataSegment, 0x0305};
+
+std::string SlotFileName(char slot, std::string_view extension) {
+  return std::string("savegam") + slot + std::string(extension);
+}
+
+// Values that index a table are refused: an exit is followed into the room
+// table and the player's room is looked up in it. Locations, flags and the
+// other counters are kept as loaded; the rules that use them guard them.
+std::int16_t ReadSavedExit(TextFileReader& file) {
+  const std::int16_t exit = file.ReadInteger(kExitNumber);
+  if (exit < 0 || exit > kRoomCount) RaiseRunError(kBadNumber, kExitOutOfRange);
+  return exit;
+}
+
+// The save is written to this file beside the slot's file and renamed over
+// it only when complete, so a failed save leaves the earlier one in place.
+// Until then, leaving the scope removes the half-written file.
+class TemporarySaveFile {
+ public:
+  explicit TemporarySaveFile(std::string name) : name_(std::move(name)) {
+    descriptor_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) RaiseRunError(kWriteFailure, kCreateSite);
+  }
+  ~TemporarySaveFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!renamed_) unlink(name_.c_str());
+  }
+  TemporarySaveFile(const TemporarySaveFile&) = delete;
+  TemporarySaveFile& operator=(const TemporarySaveFile&) = delete;
+
+  void WriteLine(std::string line) {
+    line += "\r\n";
+    std::string_view rest = line;
+    while (!rest.empty()) {
+      const ssize_t written = write(descriptor_, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) RaiseRunError(kWriteFailure, kWriteSite);
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+  void RenameOver(const std::string& target) {
+    if (fsync(descriptor_) != 0) RaiseRunError(kWriteFailure, kSyncSite);
+    const int closing = descriptor_;
+    descriptor_ = -1;
+    if (close(closing) != 0) RaiseRunError(kWriteFailure, kCloseSite);
+    if (rename(name_.c_str(), target.c_str()) != 0) RaiseRunError(kWriteFailure, kRenameSite);
+    renamed_ = true;
+  }
+
+ private:
+  std::string name_;
+  int descriptor_ = -1;
+  bool renamed_ = false;
+};
+
+// Numbers joined by single blanks.
+template <typename Numbers>
+std::string Joined(const Numbers& numbers) {
+  std::string line;
+  for (const auto& number : numbers) {
+    if (!line.empty()) line += ' ';
+    line += std::to_string(number);
+  }
+  return line;
+}
+
+}  // namespace
+
+void LoadPosition() {
+  TextFileReader file(Game.RestoreRequested ? SlotFileName(Game.SaveSlot, ".dat") : "STARTUP.DAT",
+                      kLoadOpenSites);
+  for (int object = 1; object <= kObjectCount; ++object) {
+    Game.Objects[object].Name = file.ReadTextUpTo('-', kNameCutShort);
+    Game.Objects[object].Location = file.ReadInteger(kLocationNumber);
+    Game.Objects[object].Weight = file.ReadInteger(kWeightNumber);
+    file.SkipLine();
+  }
+  for (const SavedExit& exit : kSavedExits) {
+    Game.Rooms[exit.room].Exits[exit.direction] = ReadSavedExit(file);
+  }
+  file.SkipLine();
+  for (std::uint8_t& flag : Game.EventFlags) {
+    flag = static_cast<std::uint8_t>(file.ReadInteger(kFlagNumber) & 0xFF);
+  }
+  file.SkipLine();
+  for (std::int16_t GameState::*counter : kCounters) {
+    Game.*counter = file.ReadInteger(kCounterNumber);
+  }
+  if (Game.CurrentRoom < 1 || Game.CurrentRoom > kRoomCount) {
+    RaiseRunError(kBadNumber, kRoomOutOfRange);
+  }
+  file.SkipLine();
+  for (Real6 GameState::*real : kReals) Game.*real = Real6::Narrow(file.ReadReal(kRealNumber));
+  file.SkipLine();
+  Game.PositionComment = file.ReadTextLine();
+  file.SkipLine();
+  if (Game.RestoreRequested) {
+    WriteConsoleOnly((Text("The comment was: ") + Game.PositionComment).str() + "\n");
+    WriteConsoleOnly("\n");
+  }
+}
+
+void WritePosition(char slot, const Text& comment) {
+  const std::string slot_file = ResolveFileName(SlotFileName(slot, ".DAT"));
+  TemporarySaveFile save(slot_file + ".tmp");
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const Object& thing = Game.Objects[object];
+    // The name is written whole and the "-" after it, never cut off: the
+    // loader keeps the first 255 bytes of a name and reads on to its "-".
+    save.WriteLine(thing.Name.str() + "-" + std::to_string(thing.Location) + " " +
+                   std::to_string(thing.Weight));
+  }
+  std::array<int, kSavedExits.size()> exits{};
+  for (std::size_t i = 0; i < kSavedExits.size(); ++i) {
+    exits[i] = Game.Rooms[kSavedExits[i].room].Exits[kSavedExits[i].direction];
+  }
+  save.WriteLine(Joined(exits));
+  std::string flags;
+  for (std::uint8_t flag : Game.EventFlags) {
+    flags += std::to_string(static_cast<std::int8_t>(flag)) + " ";
+  }
+  save.WriteLine(flags);
+  std::array<int, kCounters.size()> counters{};
+  for (std::size_t i = 0; i < kCounters.size(); ++i) counters[i] = Game.*kCounters[i];
+  save.WriteLine(Joined(counters));
+  std::string reals;
+  for (Real6 GameState::*real : kReals) {
+    if (!reals.empty()) reals += ' ';
+    reals += FormatScientific(Game.*real);
+  }
+  save.WriteLine(reals);
+  save.WriteLine(UpperCase(comment).str());
+  save.RenameOver(slot_file);
+}
 
 }  // namespace shardkeep
