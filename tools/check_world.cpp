@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <queue>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -64,16 +63,45 @@ std::vector<std::string> CrLfLines(const std::string& name) {
   return lines;
 }
 
+bool AllOf(const std::string& text, const char* allowed) {
+  return text.find_first_not_of(allowed) == std::string::npos;
+}
+
+constexpr const char* kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr const char* kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
+// "n n ... n": `count` whole numbers of digits, single blanks between.
+bool IsNumberList(const std::string& text, int count) {
+  std::istringstream in(text);
+  std::string number;
+  int seen = 0;
+  while (std::getline(in, number, ' ')) {
+    if (number.empty() || !AllOf(number, "0123456789")) return false;
+    ++seen;
+  }
+  return seen == count && text.back() != ' ';
+}
+
+// A name or title, a "-", then `count` numbers.
+bool IsRecord(const std::string& line, int count) {
+  const std::size_t dash = line.find('-');
+  return dash != std::string::npos && dash > 0 && IsNumberList(line.substr(dash + 1), count);
+}
+
+bool IsObjectName(const std::string& name) {
+  return !name.empty() && AllOf(name, kNameCharacters) && name.front() != ' ' && name.back() != ' ' &&
+         std::string(kCapitals).find(name.front()) != std::string::npos;
+}
+
 void CheckInitFileLayout() {
   const std::vector<std::string> lines = CrLfLines("INITFILE.DAT");
   if (lines.size() < 10 + 39 + 51) {
     Fail("INITFILE.DAT has too few lines");
     return;
   }
-  const std::regex room_line(R"(([^-]+)-(\d+) (\d+) (\d+) (\d+) (\d+) (\d+))");
   for (int i = 0; i < 51; ++i) {
     const std::string& line = lines[10 + 39 + i];
-    if (!std::regex_match(line, room_line)) Fail("room " + std::to_string(i + 1) + " is not 'Title-n n n n n n': " + line);
+    if (!IsRecord(line, 6)) Fail("room " + std::to_string(i + 1) + " is not 'Title-n n n n n n': " + line);
   }
 }
 
@@ -82,7 +110,7 @@ void CheckVerbs() {
   std::set<std::string> seen;
   for (int verb = 1; verb <= kVerbCount; ++verb) {
     const std::string& word = Game.Verbs[verb].str();
-    if (!std::regex_match(word, std::regex("[A-Z]+"))) Fail("verb " + std::to_string(verb) + " is not a word in capitals: '" + word + "'");
+    if (word.empty() || !AllOf(word, kCapitals)) Fail("verb " + std::to_string(verb) + " is not a word in capitals: '" + word + "'");
     if (!seen.insert(word).second) Fail("verb word used twice: " + word);
   }
   for (int j = 0; j < 6; ++j) {
@@ -216,11 +244,10 @@ void CheckMaze() {
 std::string FirstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
 
 void CheckObjectWords() {
-  const std::regex name_pattern("[A-Z][A-Z0-9 ]*[A-Z0-9]|[A-Z]");
   for (int object = 1; object <= kObjectCount; ++object) {
     const std::string& name = Game.Objects[object].Name.str();
     const std::string number = std::to_string(object);
-    if (!std::regex_match(name, name_pattern)) Fail("object " + number + " name is not in capitals: '" + name + "'");
+    if (!IsObjectName(name)) Fail("object " + number + " name is not in capitals: '" + name + "'");
     if (name.size() > 30) Fail("object " + number + " name is too long for the room listing");
     for (const char* special : {"DOWN", "ALL", "SOUP"}) {
       if (name.rfind(special, 0) == 0) Fail("object " + number + " name starts with the special word " + special);
@@ -285,9 +312,8 @@ void CheckPositionLayout() {
     Fail("STARTUP.DAT has fewer than 105 lines");
     return;
   }
-  const std::regex object_line(R"([A-Z][A-Z0-9 ]*-\d+ \d+)");
   for (int i = 0; i < 100; ++i) {
-    if (!std::regex_match(lines[i], object_line)) Fail("object line " + std::to_string(i + 1) + " is not 'NAME-location weight'");
+    if (!IsRecord(lines[i], 2) || !IsObjectName(lines[i].substr(0, lines[i].find('-')))) Fail("object line " + std::to_string(i + 1) + " is not 'NAME-location weight'");
   }
 }
 
