@@ -101,8 +101,6 @@ def load_position():
     counters = [int(x) for x in lines[102].split()]
     reals = [store(F(x)) for x in lines[103].split()]
     assert lines[101] == "0 " * 15
-    for text in lines[103].split(" 1") + []:
-        pass
     return objects, saved, flags, counters, reals, lines[104]
 
 
@@ -1197,7 +1195,6 @@ class Game:
         saved = False
         if o.carried(99):
             self.passage("SEESRING")
-            answer = self.ask(0, "What will you offer him? ") if False else None
             self.out.append("  What will you offer him? ")
             text = self.next_input()
             self.out[-2] += text
