@@ -5,48 +5,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "state/run_error.h"
+#include "support/temp_dir.h"
 
 namespace shardkeep::testing {
 
-class ScratchDirectory {
- public:
-  ScratchDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shardkeep-data-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchDirectory() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+// Every data test runs in a scratch directory of its own.
+using ScratchDirectory = TempDir;
 
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
-
-inline void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+inline void WriteFile(const std::string& name, const std::string& bytes) { TempDir::Write(name, bytes); }
+inline std::string ReadFile(const std::string& name) { return TempDir::Read(name); }
 
 // The run-time error that `action` raises, or nothing when it returns.
 template <typename Action>

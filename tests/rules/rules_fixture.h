@@ -16,36 +16,26 @@
 #include "rules/turn_events.h"
 #include "state/game_state.h"
 #include "support/in_process.h"
+#include "support/temp_dir.h"
 
 namespace shardkeep::rules_test {
 
 // Runs the test inside a fresh folder that holds PASSAGES.DAT.
 class PassageFolder {
  public:
-  PassageFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shardkeep-rules-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    std::ofstream file(folder_ / "PASSAGES.DAT", std::ios::binary);
+  PassageFolder() {
+    std::string file;
     for (const char* name : {"VAMPKILL", "MEDUSA", "NONOTHING", "ONLYARMOR", "ONLYSHIELD", "BOTHTHINGS", "NOFOOD",
                              "SLEEPDUNGEON", "GOTCAUGHT", "DARK", "KINGSBED", "FORGOTVAMP", "OVERFLOW",
                              "DRINKWATER", "SPILLSOUP", "STONEMELTS", "SEESRING", "CRUSHED", "TAKESRING",
                              "FORMKEY"}) {
-      file << '*' << name << "\r\n<" << name << ">\r\n";
+      file += std::string("*") + name + "\r\n<" + name + ">\r\n";
     }
-    file << "*END\r\n";
-    file.close();
-    std::filesystem::current_path(folder_);
+    testing::TempDir::Write("PASSAGES.DAT", file + "*END\r\n");
   }
-  ~PassageFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  PassageFolder(const PassageFolder&) = delete;
-  PassageFolder& operator=(const PassageFolder&) = delete;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  testing::TempDir folder_;
 };
 
 inline Real6 Stored(std::int64_t whole) { return Real6::FromInteger(whole); }
