@@ -1,0 +1,223 @@
+#include "console/posix_terminal.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+
+namespace shardkeep {
+
+namespace {
+
+// The terminal's own settings and the game's mode, kept where the signal
+// handlers reach them.
+termios own_settings;
+termios game_settings;
+
+// Set while the game's mode is wanted. It is cleared before the own settings
+// are written back, so that no handler sets the game's mode again after that.
+volatile sig_atomic_t game_mode_wanted = 0;
+
+// The signals whose handling the terminal changes while it lives.
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP, SIGCONT, SIGPIPE};
+constexpr std::size_t kSignalCount = sizeof(kHandledSignals) / sizeof(kHandledSignals[0]);
+struct sigaction previous_actions[kSignalCount];
+bool action_changed[kSignalCount];
+
+// --- Used from signal handlers: async-signal-safe calls only. ---
+
+void ApplySettings(const termios& settings) {
+  while (tcsetattr(STDIN_FILENO, TCSANOW, &settings) != 0 && errno == EINTR) {
+  }
+}
+
+void SetAction(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal_number, &action, nullptr);
+}
+
+void Unblock(int signal_number) {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, signal_number);
+  sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+// Whether the program may set the terminal now: it is the foreground job
+// (or the terminal is not its controlling terminal at all). A job in the
+// background leaves the terminal to the foreground one; trying to set it
+// would only stop the program (SIGTTOU).
+bool InForeground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground == -1 || foreground == getpgrp();
+}
+
+void RestoreOwnSettings() {
+  if (game_mode_wanted && InForeground()) ApplySettings(own_settings);
+}
+
+// After the program is continued. In the background the mode waits: it is
+// set when the program is brought to the foreground and continued.
+void ResumeGameMode() {
+  if (game_mode_wanted && InForeground()) ApplySettings(game_settings);
+}
+
+// A signal that ends the program: the terminal's own settings first, then
+// the signal's own action, so the exit status tells the signal.
+void RestoreAndEnd(int signal_number) {
+  const int saved_errno = errno;
+  RestoreOwnSettings();
+  SetAction(signal_number, SIG_DFL);
+  Unblock(signal_number);
+  raise(signal_number);
+  errno = saved_errno;
+}
+
+// Ctrl+Z: the terminal's own settings while the program is stopped.
+void RestoreAndStop(int) {
+  const int saved_errno = errno;
+  RestoreOwnSettings();
+  SetAction(SIGTSTP, SIG_DFL);
+  Unblock(SIGTSTP);
+  raise(SIGTSTP);  // stopped here until continued
+  SetAction(SIGTSTP, RestoreAndStop);
+  // Also when no stop happened (an orphaned process group is not stopped).
+  ResumeGameMode();
+  errno = saved_errno;
+}
+
+// Any continue, also after a stop that could not be caught (SIGSTOP).
+void ResumeAfterStop(int) {
+  const int saved_errno = errno;
+  ResumeGameMode();
+  errno = saved_errno;
+}
+
+// --- Set-up and clean-up. ---
+
+void (*HandlerFor(int signal_number))(int) {
+  switch (signal_number) {
+    case SIGTSTP: return RestoreAndStop;
+    case SIGCONT: return ResumeAfterStop;
+    case SIGPIPE: return SIG_IGN;
+    default: return RestoreAndEnd;
+  }
+}
+
+// A signal ignored from the start (nohup, a background job) stays ignored.
+void InstallHandlers(bool terminal_signals) {
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    const int signal_number = kHandledSignals[i];
+    if (!terminal_signals && signal_number != SIGPIPE) continue;
+    if (sigaction(signal_number, nullptr, &previous_actions[i]) != 0) continue;
+    if (previous_actions[i].sa_handler == SIG_IGN) continue;
+    SetAction(signal_number, HandlerFor(signal_number));
+    action_changed[i] = true;
+  }
+}
+
+void RemoveHandlers() {
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (!action_changed[i]) continue;
+    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
+    action_changed[i] = false;
+  }
+}
+
+// Keys one by one as typed, no echo, no flow control, CR as CR, all eight
+// bits; the signal keys stay. Output is left as it is.
+termios GameMode(const termios& own) {
+  termios mode = own;
+  mode.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  return mode;
+}
+
+// Waits until fd is ready for `events`: 1 ready (or closed, or failed: the
+// read or write that follows tells), 0 timed out, -1 the wait failed. A
+// negative timeout waits as long as it takes.
+int WaitFor(int fd, short events, int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    int wait_ms = -1;
+    if (timeout_ms >= 0) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      wait_ms = left > 0 ? static_cast<int>(left) : 0;
+    }
+    pollfd watched{fd, events, 0};
+    const int ready = poll(&watched, 1, wait_ms);
+    if (ready >= 0) return ready > 0 ? 1 : 0;
+    if (errno != EINTR) return -1;
+  }
+}
+
+}  // namespace
+
+PosixTerminal::PosixTerminal()
+    : input_is_terminal_(isatty(STDIN_FILENO) == 1), output_is_terminal_(isatty(STDOUT_FILENO) == 1) {
+  const bool game_mode = input_is_terminal_ && tcgetattr(STDIN_FILENO, &own_settings) == 0;
+  InstallHandlers(game_mode);
+  if (game_mode) {
+    game_settings = GameMode(own_settings);
+    game_mode_wanted = 1;
+    ApplySettings(game_settings);
+  }
+}
+
+PosixTerminal::~PosixTerminal() {
+  RestoreTerminal();
+  RemoveHandlers();
+}
+
+void RestoreTerminal() {
+  if (!game_mode_wanted) return;
+  game_mode_wanted = 0;
+  if (InForeground()) ApplySettings(own_settings);
+}
+
+bool PosixTerminal::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (WaitFor(STDOUT_FILENO, POLLOUT, -1) < 0) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PosixTerminal::ClearScreen() { return Write(output_is_terminal_ ? "\x1b[H\x1b[2J" : "\f"); }
+
+int PosixTerminal::ReadByte(int timeout_ms) {
+  if (timeout_ms >= 0) {
+    const int ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms);
+    if (ready == 0) return kNoByteYet;
+    if (ready < 0) return kEndOfInput;
+  }
+  for (;;) {
+    unsigned char byte;
+    const ssize_t got = read(STDIN_FILENO, &byte, 1);
+    if (got == 1) return byte;
+    if (got == 0) return kEndOfInput;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return kEndOfInput;
+    if (WaitFor(STDIN_FILENO, POLLIN, -1) < 0) return kEndOfInput;  // standard input was left non-blocking
+  }
+}
+
+}  // namespace shardkeep

@@ -1,0 +1,44 @@
+// The game's screen and keyboard on a Linux terminal: standard output is the
+// screen, standard input the keyboard. Either may also be a pipe or a file.
+#pragma once
+
+#include <string_view>
+
+#include "console/terminal.h"
+
+namespace shardkeep {
+
+// While a PosixTerminal lives (one at a time), a terminal on standard input
+// is in the game's own mode: every key arrives at once and unechoed, Ctrl+S
+// and Ctrl+Q reach the game, Enter arrives as CR, and Ctrl+C, Ctrl+Z and
+// Ctrl+\ still send their signals. The terminal gets its own settings back
+// when the PosixTerminal is destroyed, when RestoreTerminal() is called, and
+// before the program ends or stops by a signal (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGABRT, SIGTSTP); when the program is continued after a stop, the
+// game's mode is set again. While the program is a background job it leaves
+// the terminal's settings to the foreground. A signal that was ignored when
+// the game started stays ignored. SIGPIPE is ignored meanwhile, so that
+// writing to a closed pipe is a failed write the game reports, not a silent
+// death.
+class PosixTerminal : public Terminal {
+ public:
+  PosixTerminal();
+  ~PosixTerminal() override;
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+
+  bool IsInteractive() const override { return input_is_terminal_; }
+  bool Write(std::string_view bytes) override;
+  bool ClearScreen() override;
+  int ReadByte(int timeout_ms) override;
+
+ private:
+  bool input_is_terminal_;
+  bool output_is_terminal_;
+};
+
+// Gives the terminal its own settings back now (main does so before it
+// reports a run-time error). Does nothing when they are back already.
+void RestoreTerminal();
+
+}  // namespace shardkeep

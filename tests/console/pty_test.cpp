@@ -1,0 +1,293 @@
+// The game on a real (pseudo-)terminal: the terminal's mode while the game
+// runs, its own settings back on every way out, and keys as typed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "console/pty_session.h"
+#include "support/temp_dir.h"
+
+namespace shardkeep {
+namespace {
+
+using testing::PtySession;
+
+// A world just big enough to start a game: every room a plain lit room, the
+// player in room 12, verb 33 is QUIT.
+class TinyWorld {
+ public:
+  TinyWorld() {  // the directory is the current one now
+    std::string init;
+    for (int row = 1; row <= 10; ++row) init += "ROW" + std::to_string(row) + "\r\n";
+    for (int verb = 1; verb <= 39; ++verb) init += (verb == 33 ? "QUIT" : "VERB" + std::to_string(verb)) + "\r\n";
+    for (int room = 1; room <= 51; ++room) init += "ROOM " + std::to_string(room) + " MARK-0 0 0 0 0 0\r\n";
+    testing::TempDir::Write("INITFILE.DAT", init);
+    std::string start;
+    for (int object = 1; object <= 100; ++object) start += "THING" + std::to_string(object) + "-0 0\r\n";
+    start += "0 0 0 0 0 0 0 0\r\n";
+    for (int flag = 0; flag <= 14; ++flag) start += "0 ";
+    start += "\r\n12 0 0 0 0 0 0 0 0 0 0\r\n0 10 10\r\nSTART\r\n";
+    testing::TempDir::Write("STARTUP.DAT", start);
+    testing::TempDir::Write("PASSAGES.DAT", "*INTRO\r\nINTRO MARK\r\n*END\r\n");
+  }
+
+  std::string Directory() const { return directory_.Path().string(); }
+  void Remove(const std::string& name) { std::filesystem::remove(directory_.Path() / name); }
+
+ private:
+  testing::TempDir directory_;
+};
+
+int RunTheGame() {
+  execl(SHARDKEEP_BINARY, "shardkeep", static_cast<char*>(nullptr));
+  return 127;
+}
+
+// The game's mode: keys one by one and unechoed, the signal keys kept, Ctrl+S
+// and CR delivered as typed; output as the terminal had it.
+::testing::AssertionResult InGameMode(const termios& now, const termios& own) {
+  std::string wrong;
+  if (now.c_lflag & ICANON) wrong += " canonical";
+  if (now.c_lflag & ECHO) wrong += " echo";
+  if (!(now.c_lflag & ISIG)) wrong += " no-signals";
+  if (now.c_iflag & IXON) wrong += " flow-control";
+  if (now.c_iflag & ICRNL) wrong += " CR-to-LF";
+  if (now.c_cc[VMIN] != 1 || now.c_cc[VTIME] != 0) wrong += " VMIN/VTIME";
+  if (now.c_oflag != own.c_oflag) wrong += " output-changed";
+  if (wrong.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not in the game's mode:" << wrong;
+}
+
+::testing::AssertionResult InOwnSettings(const termios& now, const termios& own) {
+  if (now.c_iflag == own.c_iflag && now.c_oflag == own.c_oflag && now.c_cflag == own.c_cflag &&
+      now.c_lflag == own.c_lflag && std::equal(std::begin(now.c_cc), std::end(now.c_cc), std::begin(own.c_cc))) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the terminal's own settings are not back (lflag " << std::oct
+                                       << now.c_lflag << ", own " << own.c_lflag << ")";
+}
+
+// "Runtime error N at SSSS:OOOO." and a line end.
+::testing::AssertionResult IsRunErrorReport(const std::string& text, int code) {
+  const std::string start = "Runtime error " + std::to_string(code) + " at ";
+  const auto hex = [&](std::size_t at) { return std::isxdigit(static_cast<unsigned char>(text[at])) != 0; };
+  bool shaped = text.size() == start.size() + 11 && text.compare(0, start.size(), start) == 0 &&
+                text.compare(start.size() + 9, 2, ".\n") == 0 && text[start.size() + 4] == ':';
+  for (std::size_t i = 0; shaped && i < 9; ++i) shaped = i == 4 || hex(start.size() + i);
+  if (shaped) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not the report of error " << code << ": \"" << text << "\"";
+}
+
+bool ExitedWith(std::optional<int> change, int code) {
+  return change && WIFEXITED(*change) && WEXITSTATUS(*change) == code;
+}
+
+bool EndedBy(std::optional<int> change, int signal_number) {
+  return change && WIFSIGNALED(*change) && WTERMSIG(*change) == signal_number;
+}
+
+class GameOnTerminal : public ::testing::Test {
+ protected:
+  // Starts the game and waits for the introduction: the game's mode is set.
+  PtySession& Start() {
+    session_.emplace(RunTheGame, world_.Directory());
+    EXPECT_TRUE(session_->Started());
+    EXPECT_TRUE(session_->ReadScreenThrough("INTRO MARK\r\n")) << session_->Screen();
+    EXPECT_TRUE(InGameMode(session_->Settings(), session_->OwnSettings()));
+    return *session_;
+  }
+
+  TinyWorld world_;
+  std::optional<PtySession> session_;
+};
+
+TEST_F(GameOnTerminal, PlaysInTheGameModeAndGivesTheSettingsBackAtTheEnd) {
+  PtySession& game = Start();
+  EXPECT_EQ(game.Screen(), "\x1b[H\x1b[2J\x1b[H\x1b[2J  INTRO MARK\r\n");
+  game.Type("\r");
+  ASSERT_TRUE(game.ReadScreenThrough("ROOM 12 MARK"));
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  EXPECT_TRUE(InGameMode(game.Settings(), game.OwnSettings()));
+  game.Type("quit\r");
+  ASSERT_TRUE(game.ReadScreenThrough("Your score is 0 out of a possible 195.\r\n")) << game.Screen();
+  game.Type("\r");
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  EXPECT_EQ(game.ErrorOutput(), "");
+}
+
+TEST_F(GameOnTerminal, RunTimeErrorGivesTheSettingsBack) {
+  world_.Remove("STARTUP.DAT");  // the first game cannot start
+  PtySession& game = Start();
+  game.Type("\r");
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 2));
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  EXPECT_TRUE(IsRunErrorReport(game.ErrorOutput(), 2));
+}
+
+TEST_F(GameOnTerminal, HangUpIsTheEndOfInput) {
+  PtySession& game = Start();
+  game.HangUp();
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 100));
+  EXPECT_TRUE(IsRunErrorReport(game.ErrorOutput(), 100));
+}
+
+// A signal ends the game with the terminal's own settings back, and the exit
+// status tells the signal. Typed keys go through the terminal's signal keys.
+TEST_F(GameOnTerminal, SignalsEndTheGameWithTheSettingsBack) {
+  struct Case {
+    const char* name;
+    const char* typed;  // or sent with kill when empty
+    int signal_number;
+  };
+  const Case cases[] = {
+      {"Ctrl+C", "\x03", SIGINT},
+      {"Ctrl+\\", "\x1c", SIGQUIT},
+      {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession& game = Start();
+    if (*c.typed != '\0') {
+      game.Type(c.typed);
+    } else {
+      game.Send(c.signal_number);
+    }
+    EXPECT_TRUE(EndedBy(game.NextChange(), c.signal_number));
+    EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  }
+}
+
+TEST_F(GameOnTerminal, StopGivesTheSettingsBackAndContinueSetsTheGameModeAgain) {
+  PtySession& game = Start();
+  const auto game_mode = [&](const termios& now) { return InGameMode(now, game.OwnSettings()); };
+
+  game.Type("\x1a");  // Ctrl+Z
+  const std::optional<int> stopped = game.NextChange();
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP);
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  game.Foreground();
+  const std::optional<int> continued = game.NextChange();
+  ASSERT_TRUE(continued && WIFCONTINUED(*continued));
+  EXPECT_TRUE(game.WaitForSettings(game_mode));
+
+  // A stop that cannot be caught leaves the mode alone; a shell then sets its
+  // own settings, and the continue must set the game's mode again.
+  game.Send(SIGSTOP);
+  const std::optional<int> stopped_hard = game.NextChange();
+  ASSERT_TRUE(stopped_hard && WIFSTOPPED(*stopped_hard));
+  ASSERT_TRUE(game.SetSettings(game.OwnSettings()));
+  game.Foreground();
+  ASSERT_TRUE(game.NextChange());
+  EXPECT_TRUE(game.WaitForSettings(game_mode));
+
+  // The game reads on as before.
+  game.Type("\r");
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  game.Type("quit\r\r");
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+}
+
+// Continued in the background ("bg"), the game leaves the terminal to the
+// foreground job: it neither sets its mode nor, when a signal ends it there,
+// the own settings; either would only stop it again (SIGTTOU). It stops when
+// it wants to read (SIGTTIN), and the foreground ("fg") gives it its mode.
+TEST_F(GameOnTerminal, InTheBackgroundTheTerminalIsLeftAlone) {
+  PtySession& game = Start();
+  const auto game_mode = [&](const termios& now) { return InGameMode(now, game.OwnSettings()); };
+  const auto stopped_by = [&](int signal_number) {
+    std::optional<int> change = game.NextChange();
+    if (change && WIFCONTINUED(*change)) change = game.NextChange();
+    return change && WIFSTOPPED(*change) && WSTOPSIG(*change) == signal_number;
+  };
+
+  game.Type("\x1a");
+  ASSERT_TRUE(stopped_by(SIGTSTP));
+  game.Background();
+  ASSERT_TRUE(stopped_by(SIGTTIN));
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  game.Foreground();
+  EXPECT_TRUE(game.WaitForSettings(game_mode));
+
+  game.Type("\x1a");
+  ASSERT_TRUE(stopped_by(SIGTSTP));
+  game.Background();
+  ASSERT_TRUE(stopped_by(SIGTTIN));
+  game.Send(SIGTERM);  // "kill %1": the signal, and a continue to deliver it
+  game.Background();
+  std::optional<int> change = game.NextChange();
+  if (change && WIFCONTINUED(*change)) change = game.NextChange();
+  EXPECT_TRUE(EndedBy(change, SIGTERM));
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+}
+
+// Typed keys are echoed as they change the line; an escape sequence is one
+// key even when all its bytes come at once, and an Esc alone is Esc once
+// nothing follows it.
+TEST_F(GameOnTerminal, KeysAreEchoedAsTypedAndEscapeSequencesAreOneKey) {
+  PtySession& game = Start();
+  // At the introduction: Delete and Ctrl+S each erase one character. The
+  // line is thrown away but stays the line typed before.
+  game.Type("QUAX\x7f\x13IT\r");
+  EXPECT_EQ(game.ReadScreenThrough("\r\n"), "QUAX\b \b\b \bIT\r\n");
+
+  // At the prompt: F1 twice (ESC O P) brings back "QU", Up (ESC [ A) the rest.
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  game.Type("\x1bOP\x1bOP");
+  game.Type("\x1b[A");
+  game.Type("\r");
+  EXPECT_EQ(game.ReadScreenThrough("\r\n"), "QUIT\r\n");
+
+  // At the wait after the score: Esc alone erases the line typed so far.
+  ASSERT_TRUE(game.ReadScreenThrough("Your score is 0 out of a possible 195.\r\n")) << game.Screen();
+  game.Type("ab");
+  EXPECT_EQ(game.ReadScreenThrough("ab"), "ab");
+  game.Type("\x1b");
+  EXPECT_EQ(game.ReadScreenThrough("\b \b\b \b"), "\b \b\b \b");
+  game.Type("\r");
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
+}
+
+// On a pipe there is no terminal to set: a cleared screen is a form feed,
+// and a pipe that nobody reads is a failed write the game reports.
+TEST(GameOnPipes, ClosedStandardOutputIsAWriteFailure) {
+  TinyWorld world;
+  int output[2], errors[2];
+  ASSERT_EQ(pipe(output), 0);
+  ASSERT_EQ(pipe(errors), 0);
+  close(output[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int nothing = open("/dev/null", O_RDONLY);
+    dup2(nothing, STDIN_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
+    close(errors[0]);
+    if (chdir(world.Directory().c_str()) != 0) _exit(126);
+    _exit(RunTheGame());
+  }
+  close(output[1]);
+  close(errors[1]);
+  std::string report;
+  char chunk[256];
+  for (ssize_t got; (got = read(errors[0], chunk, sizeof chunk)) > 0;) {
+    report.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 101) << "status " << status;
+  EXPECT_TRUE(IsRunErrorReport(report, 101));
+}
+
+}  // namespace
+}  // namespace shardkeep
