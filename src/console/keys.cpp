@@ -1,5 +1,6 @@
 #include "console/keys.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
