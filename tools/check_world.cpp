@@ -132,7 +132,7 @@ struct PuzzleExit {
   int room, direction, destination;
 };
 constexpr PuzzleExit kPuzzleExits[] = {
-    {kRopeRoom, kNorth, kMedusasRoom}, {kMuralDoorRoom, kWest, 14},   {kJunction, kUp, kSlumberHall},
+    {kRopeRoom, kNorth, kMedusasRoom}, {kNutDoorRoom, kWest, kBeyondNutDoor},   {kJunction, kUp, kSlumberHall},
     {kJunction, kDown, kRopeRoom},     {kMuralRoom, kEast, kBehindMural}, {kSlabRoom, kDown, kCryptRoom},
     {kGateRoom, kNorth, kBeyondGate},  {kKingsBedRoom, kEast, kSecretRoom}, {kRopeRoom, kUp, kJunction},
 };

@@ -27,7 +27,7 @@ struct SavedExit {
   int direction;
 };
 constexpr std::array<SavedExit, 8> kSavedExits{{{kRopeRoom, kNorth},
-                                                {kMuralDoorRoom, kWest},
+                                                {kNutDoorRoom, kWest},
                                                 {kJunction, kUp},
                                                 {kJunction, kDown},
                                                 {kMuralRoom, kEast},

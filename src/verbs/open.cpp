@@ -13,9 +13,6 @@ namespace shardkeep {
 
 namespace {
 
-// Where the door opened with the key from the nut leads.
-constexpr int kBeyondNutDoor = 14;
-
 bool IsBlindingDoor(int object) { return object >= kPitDoor && object <= kSlumberDoor; }
 
 // The nut cracks where the player stands; cracked in the maze, its pieces
@@ -147,7 +144,7 @@ constexpr VerbRow kOpenRows[] = {
      .action =
          [] {
            SwingOpen();
-           Game.Rooms[kMuralDoorRoom].Exits[kWest] = kBeyondNutDoor;
+           Game.Rooms[kNutDoorRoom].Exits[kWest] = kBeyondNutDoor;
          }},
     {.object = kNutDoor, .prompt = kWithWhat, .with = kAnother, .action = ReplyWrongKey},
     {.object = kStuckObject, .action = [] { PrintIndented("It won't open!  It's stuck!"); }},
