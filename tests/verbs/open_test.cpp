@@ -126,11 +126,11 @@ TEST_F(OpenTest, IronDoorOpensWithTheGrayKeyToTheNorth) {
 }
 
 TEST_F(OpenTest, OakDoorOpensWithTheKeyFromTheNut) {
-  Game.CurrentRoom = kMuralDoorRoom;
-  Place(kNutDoor, kMuralDoorRoom, 0);
+  Game.CurrentRoom = kNutDoorRoom;
+  Place(kNutDoor, kNutDoorRoom, 0);
   Place(kNutKey, kCarried);
   EXPECT_EQ(Run(Open, kOpen, kNutDoor, "BRASS KEY\r"), "  With what? BRASS KEY\n\n  The oak door swings open!\n");
-  EXPECT_EQ(Game.Rooms[kMuralDoorRoom].Exits[kWest], 14);
+  EXPECT_EQ(Game.Rooms[kNutDoorRoom].Exits[kWest], 14);
   EXPECT_EQ(LocationOf(kNutDoor), kNowhere);
 }
 
