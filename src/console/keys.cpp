@@ -214,9 +214,9 @@ int MapExtendedKey(int scan) {
   return 0;
 }
 
-Key ReadKey() {
+std::optional<Key> ReadKeyUnlessEnd() {
   const int byte = NextByte(-1);
-  if (byte < 0) RaiseRunError(kReadFailure, kKeyReadSite);
+  if (byte < 0) return std::nullopt;
   if (byte == 0) {
     const int scan = NextByte(-1);
     if (scan < 0) RaiseRunError(kReadFailure, kKeyReadSite);
@@ -224,6 +224,12 @@ Key ReadKey() {
   }
   if (byte == kEscape) return ReadAfterEscape();
   return Key{byte, false};
+}
+
+Key ReadKey() {
+  const std::optional<Key> key = ReadKeyUnlessEnd();
+  if (!key) RaiseRunError(kReadFailure, kKeyReadSite);
+  return *key;
 }
 
 int ReadKeyCode() { return ReadKey().code; }

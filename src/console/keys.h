@@ -4,6 +4,7 @@
 // also read as that extended key.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace shardkeep {
@@ -21,6 +22,9 @@ inline constexpr int kF3Key = 208;
 
 // Waits for one key; end of input is run-time error 100.
 Key ReadKey();
+
+// Waits for one key; nothing when the input has ended before it.
+std::optional<Key> ReadKeyUnlessEnd();
 
 // The code of the next key, nothing shown.
 int ReadKeyCode();

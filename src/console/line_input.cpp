@@ -1,5 +1,6 @@
 #include "console/line_input.h"
 
+#include <optional>
 #include <string>
 
 #include "console/keys.h"
@@ -12,6 +13,7 @@ namespace shardkeep {
 namespace {
 
 constexpr FailSite kEchoSite{kConsoleSegment, 0x0301};
+constexpr FailSite kNoLineSite{kConsoleSegment, 0x0302};
 
 constexpr int kCtrlA = 1, kCtrlD = 4, kCtrlF = 6, kBackspace = 8, kLineFeed = 10, kReturn = 13, kCtrlS = 19,
               kEscape = 27, kDelete = 127;
@@ -56,8 +58,14 @@ class LineEditor {
 
 Text ReadInputLine(bool to_printer) {
   LineEditor editor;
+  bool started = false;
   for (;;) {
-    const Key key = ReadKey();
+    const std::optional<Key> next = ReadKeyUnlessEnd();
+    // A last line that the input ends without an Enter still counts as a
+    // line; a read with nothing left to take fails.
+    if (!next && !started) RaiseRunError(kReadFailure, kNoLineSite);
+    const Key key = next.value_or(Key{kLineFeed, false});
+    started = true;
     if (key.extended) {
       if (key.code == kRightKey || key.code == kF1Key) editor.RecallNext();
       if (key.code == kUpKey || key.code == kF3Key) editor.RecallRest();

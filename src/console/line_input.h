@@ -14,7 +14,9 @@ inline constexpr std::size_t kMaxTypedLine = 126;
 // control and extended keys are ignored. On a real terminal every change is
 // echoed as typed; otherwise the finished line and a line end are echoed
 // when Enter is read. With `to_printer`, the finished line and a line end go
-// to the transcript while the printer is on.
+// to the transcript while the printer is on. The end of input ends a line
+// already begun as Enter would; with nothing left to read it is run-time
+// error 100.
 Text ReadInputLine(bool to_printer = true);
 
 // Reads a line and throws it away (nothing reaches the transcript).

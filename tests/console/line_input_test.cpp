@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/output.h"
+#include "state/run_error.h"
 #include "support/in_process.h"
 
 namespace shardkeep {
@@ -73,6 +74,18 @@ TEST(LineInput, OnATerminalEveryChangeIsEchoedAsTyped) {
   EXPECT_EQ(ReadInputLine().str(), "ac");
   EXPECT_EQ(terminal.Screen(), "ab\b \bc\n");
   SetActiveTerminal(&game.Terminal());
+}
+
+TEST(LineInput, EndOfInputEndsALineBegunAndFailsTheReadAfterIt) {
+  InProcessGame game("look");
+  EXPECT_EQ(ReadInputLine().str(), "look");
+  EXPECT_EQ(game.Screen(), "look\n");
+  try {
+    ReadInputLine();
+    FAIL() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.code, 100);
+  }
 }
 
 TEST(LineInput, RecallUsesTheLastLineOfAnyRead) {
