@@ -106,5 +106,19 @@ TEST(Resolve, FindObjectTakesTheLowestNumberWhoseNameBeginsWithTheWord) {
   EXPECT_EQ(FindObject("ROPE LADDER"), 5);
 }
 
+TEST(Resolve, SpecialWordCountsOnlyWhenNoObjectNameBeginsWithIt) {
+  InProcessGame game;
+  Game.Verbs[19] = "TAKE";
+  Game.Words[1] = "TAKE";
+  Game.ObjectWord = "ALL";
+  AcceptCommand();
+  EXPECT_EQ(Game.VerbNumber, 19);
+  EXPECT_EQ(Game.ObjectNumber, 0);
+  Game.Objects[60].Name = "ALLEY CAT";
+  AcceptCommand();
+  EXPECT_EQ(Game.ObjectNumber, 60);
+  EXPECT_EQ(game.Screen(), "");
+}
+
 }  // namespace
 }  // namespace shardkeep
