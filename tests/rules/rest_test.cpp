@@ -75,9 +75,14 @@ TEST_F(RestTest, SleepNeedsABedAndTheHour) {
     Game.CurrentRoom = static_cast<std::int16_t>(c.room);
     Game.Time = c.time;
     if (c.crypt_open) Game.Rooms[kSlabRoom].Exits[kDown] = kCryptRoom;
+    Place(kBowl, "BOWL", kCarried, 3);
     Sleep();
     EXPECT_EQ(Screen(), c.shown);
     EXPECT_EQ(Game.PlayerDead, c.dead);
+    // Whoever sleeps has put everything down first, also before a fatal night.
+    const bool slept = c.shown.starts_with(kSlumber);
+    EXPECT_EQ(Game.Objects[kBowl].Location, slept ? c.room : kCarried);
+    EXPECT_EQ(Game.Load, slept ? 0 : 3);
   }
 }
 
