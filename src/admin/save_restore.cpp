@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kSlotKeys = "123456789";
 
-std::string SlotFileName(char slot) { return std::string("savegam") + slot + ".DAT"; }
-
 }  // namespace
 
 void SaveGame() {

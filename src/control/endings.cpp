@@ -10,7 +10,7 @@ namespace {
 // A freed king or a found orb left behind each costs this much.
 constexpr int kLeftBehindPenalty = 15;
 
-void Penalise() { Game.Score = static_cast<std::int16_t>(Game.Score - kLeftBehindPenalty); }
+void Penalise() { Game.Score -= kLeftBehindPenalty; }
 
 }  // namespace
 

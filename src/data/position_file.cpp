@@ -63,10 +63,6 @@ constexpr FailSite kSyncSite{kDataSegment, 0x0303};
 constexpr FailSite kCloseSite{kDataSegment, 0x0304};
 constexpr FailSite kRenameSite{kDataSegment, 0x0305};
 
-std::string SlotFileName(char slot, std::string_view extension) {
-  return std::string("savegam") + slot + std::string(extension);
-}
-
 // Values that index a table are refused: an exit is followed into the room
 // table and the player's room is looked up in it. Locations, flags and the
 // other counters are kept as loaded; the rules that use them guard them.
@@ -130,6 +126,10 @@ std::string Joined(const Numbers& numbers) {
 }
 
 }  // namespace
+
+std::string SlotFileName(char slot, std::string_view extension) {
+  return std::string("savegam") + slot + std::string(extension);
+}
 
 void LoadPosition() {
   TextFileReader file(Game.RestoreRequested ? SlotFileName(Game.SaveSlot, ".dat") : "STARTUP.DAT",

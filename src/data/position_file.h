@@ -1,9 +1,17 @@
 // Positions: STARTUP.DAT and the save slots savegam1.DAT to savegam9.DAT.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "state/text.h"
 
 namespace shardkeep {
+
+// The file of save slot `slot` ('1' to '9'): "savegam", the digit and the
+// extension. Names are matched without regard to case, so every form names
+// the same file.
+std::string SlotFileName(char slot, std::string_view extension = ".DAT");
 
 // Loads the starting position, or slot SaveSlot when RestoreRequested is
 // set (then shows the saved comment on the screen).

@@ -39,7 +39,7 @@ void GoThroughMaze(int direction) {
   if (Game.MazeRow == kMazeExitRow && Game.MazeColumn == kMazeExitColumn) {
     Game.CurrentRoom = kMazeExitRoom;
     if (!Game.Flag(kMazeSolved)) {
-      Game.Score = static_cast<std::int16_t>(Game.Score + kMazeExitPoints);
+      Game.Score += kMazeExitPoints;
       Game.SetFlag(kMazeSolved);
     }
   }
@@ -167,7 +167,7 @@ void Jump() {
     PrintIndented("Whee!!!");
   } else if (Game.IsCarried(kCord)) {
     PrintIndented("You slide safely down the cord.");
-    Game.Score = static_cast<std::int16_t>(Game.Score + kEscapePoints);
+    Game.Score += kEscapePoints;
     Game.GameWon = true;
   } else {
     ShowPassage("JUMP");
