@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Runs one scripted game: tests/<subsystem>/scripts/NAME.in is typed into the
 # real binary in a fresh directory holding the fixture data files; the whole
-# screen must equal NAME.out. Optional beside it: NAME.rc (exit status,
-# default 0), NAME.err (standard error, default empty), NAME.setup/ (files
-# copied in first), NAME.printer (the expected PRINTER.TXT).
+# screen must equal NAME.out.
+#
+# NAME.in starts with one or more lines beginning with "#" that say what the
+# script shows; they are not typed (no script's input starts with "#": its
+# first line is the Enter that leaves the opening text). A script without them
+# fails.
+#
+# Optional beside it: NAME.rc (exit status, default 0), NAME.err (standard
+# error, default empty), NAME.printer (the expected PRINTER.TXT), NAME.remove
+# (names of data files to take away), and NAME.setup/, whose files are copied
+# in over the data files, except FILE.changes: that one holds lines that
+# replace lines of the data file FILE, each written "NUMBER: new text" (line 1
+# is the first); lines starting with "#" there are notes.
 # Data files come from the folder's data/ directory, or the game's own data/.
 set -u
 binary=$(realpath "$1")
@@ -12,33 +22,84 @@ base=${script%.in}
 folder=$(dirname "$script")
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-run_dir=$(mktemp -d)
-trap 'rm -rf "$run_dir"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run_dir=$work/game
+mkdir "$run_dir"
+
+if ! head -n 1 "$script" | grep -q '^#'; then
+  echo "FAIL: $script does not start with a '#' line saying what it shows"
+  exit 1
+fi
+awk 'typing || !/^#/ { typing = 1; print }' "$script" > "$work/typed.in"
+
+# Writes FILE with the lines of CHANGES put in place of its own; a line end
+# of the file (CR LF or LF) is kept as it was.
+apply_changes() {
+  local changes=$1 file=$2
+  awk -v changes="$changes" '
+    BEGIN {
+      while ((getline line < changes) > 0) {
+        sub(/\r$/, "", line)
+        if (line ~ /^#/ || line == "") continue
+        if (line !~ /^[0-9]+:$/ && line !~ /^[0-9]+: /) {
+          print changes ": not NUMBER: text: " line > "/dev/stderr"; failed = 1; exit
+        }
+        colon = index(line, ":")
+        replacement[substr(line, 1, colon - 1) + 0] = substr(line, colon + 2)
+      }
+    }
+    FNR in replacement {
+      end = ($0 ~ /\r$/) ? "\r" : ""
+      print replacement[FNR] end
+      delete replacement[FNR]
+      next
+    }
+    { print }
+    END {
+      if (failed) exit 1
+      for (number in replacement) {
+        print changes ": line " number " is past the end of the file" > "/dev/stderr"; exit 1
+      }
+    }' "$file" > "$file.new" && mv "$file.new" "$file"
+}
 
 if [ -d "$folder/data" ]; then data="$folder/data"; else data="$repo/data"; fi
 cp "$data"/*.DAT "$run_dir"/
-if [ -d "$base.setup" ]; then cp -r "$base.setup"/. "$run_dir"/; fi
+if [ -d "$base.setup" ]; then
+  cp -r "$base.setup"/. "$run_dir"/
+  for changes in "$run_dir"/*.changes; do
+    [ -e "$changes" ] || continue
+    file=${changes%.changes}
+    if [ ! -f "$file" ]; then
+      echo "FAIL: $(basename "$changes") changes a file that is not among the data files"
+      exit 1
+    fi
+    apply_changes "$changes" "$file" || { echo "FAIL: $(basename "$changes") cannot be applied"; exit 1; }
+    rm "$changes"
+  done
+fi
 if [ -f "$base.remove" ]; then
   while read -r name; do rm -f "$run_dir/$name"; done < "$base.remove"
 fi
 
-(cd "$run_dir" && timeout 60 "$binary" < "$script" > "$run_dir/screen.out" 2> "$run_dir/screen.err")
+(cd "$run_dir" && timeout 60 "$binary" < "$work/typed.in" > "$work/screen.out" 2> "$work/screen.err")
 status=$?
 
 # BLESS=1 writes the screen of this run as the expected one (read it before
 # committing it).
-if [ "${BLESS:-0}" = 1 ]; then cp "$run_dir/screen.out" "$base.out"; fi
+if [ "${BLESS:-0}" = 1 ]; then cp "$work/screen.out" "$base.out"; fi
 
 expected_status=0
 [ -f "$base.rc" ] && expected_status=$(cat "$base.rc")
 failed=0
-if ! diff -u --label expected --label actual "$base.out" "$run_dir/screen.out"; then
+if ! diff -u --label expected --label actual "$base.out" "$work/screen.out"; then
   echo "FAIL: the screen differs from $base.out"
   failed=1
 fi
 expected_err=/dev/null
 [ -f "$base.err" ] && expected_err="$base.err"
-if ! diff -u --label "expected stderr" --label "actual stderr" "$expected_err" "$run_dir/screen.err"; then
+if ! diff -u --label "expected stderr" --label "actual stderr" "$expected_err" "$work/screen.err"; then
   echo "FAIL: unexpected standard error output"
   failed=1
 fi
