@@ -5,8 +5,8 @@
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/output.h"
-#include "data/file_names.h"
 #include "data/position_file.h"
+#include "state/file_names.h"
 #include "state/game_state.h"
 
 namespace shardkeep {

@@ -33,4 +33,8 @@ void TogglePrinter() {
   WriteConsoleOnly(Game.PrinterOn ? "The printer is now on.\n" : "The printer is now off.\n");
 }
 
+void Quit() { Game.QuitRequested = true; }
+
+void Restart() { Game.RestartRequested = true; }
+
 }  // namespace shardkeep

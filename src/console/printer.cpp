@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/file_names.h"
+#include "state/file_names.h"
 #include "state/run_error.h"
 
 namespace shardkeep {

@@ -5,6 +5,7 @@
 #include "console/line_input.h"
 #include "console/output.h"
 #include "control/endings.h"
+#include "control/verb_handlers.h"
 #include "data/init_file.h"
 #include "data/passages.h"
 #include "data/position_file.h"
@@ -60,7 +61,7 @@ void PlayTurns() {
       AdvanceHistorySlot();
       ReadCommand();
       AcceptCommand();
-      RunCommand();
+      RunCommand(kGameHandlers);
     }
     Game.History[Game.HistorySlot] = Text();
   } while (GameGoesOn());

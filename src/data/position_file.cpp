@@ -11,8 +11,8 @@
 
 #include "console/letter_case.h"
 #include "console/output.h"
-#include "data/file_names.h"
 #include "data/text_file_reader.h"
+#include "state/file_names.h"
 #include "state/game_state.h"
 
 namespace shardkeep {

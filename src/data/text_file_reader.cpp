@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/file_names.h"
+#include "state/file_names.h"
 
 namespace shardkeep {
 

@@ -1,40 +1,13 @@
 #include "parser/dispatch.h"
 
-#include <array>
-
-#include "admin/save_restore.h"
-#include "admin/score.h"
 #include "console/output.h"
 #include "console/replies.h"
-#include "parser/verbs.h"
-#include "rules/light_movement.h"
-#include "rules/rest.h"
-#include "rules/spells.h"
 #include "state/game_state.h"
-#include "verbs/examine.h"
-#include "verbs/open.h"
-#include "verbs/puzzle_verbs.h"
-#include "verbs/take_drop.h"
-#include "verbs/tie_push.h"
+#include "state/verbs.h"
 
 namespace shardkeep {
 
 namespace {
-
-void Quit() { Game.QuitRequested = true; }
-void Restart() { Game.RestartRequested = true; }
-
-using Handler = void (*)();
-
-// The handler of every verb, by verb number.
-constexpr std::array<Handler, kVerbCount + 1> kHandlers = {
-    nullptr,
-    Examine, Open,  Search, Press,   Attack,  Light, Play,    Smell, Move,  Clean,  // 1 to 10
-    Fill,    Drink, Tie,    Push,    Pull,    Break, Cut,     Climb, Take,  Drop,   // 11 to 20
-    Eat,     Say,   Sleep,  Jump,    Go,      Go,    Go,      Go,    Go,    Go,     // 21 to 30
-    Look,    Inventory, Quit, Restart, ShowInstructions, TogglePrinter, ShowScore,  // 31 to 37
-    SaveGame, RestoreGame,                                                          // 38, 39
-};
 
 bool Between(int verb, int first, int last) { return verb >= first && verb <= last; }
 
@@ -56,13 +29,13 @@ bool Check(bool refuses, const char* message) {
   return false;
 }
 
-bool PassesChecks() {
+bool PassesChecks(bool (*is_lit)()) {
   const int verb = Game.VerbNumber;
   const int object = Game.ObjectNumber;
   const int location = Game.Objects[object].Location;
   const bool carried = object > 0 && Game.IsCarried(object);
 
-  if (!Check(DarknessApplies(verb) && !IsLit(), "It's too dark!!")) return false;
+  if (!Check(DarknessApplies(verb) && !is_lit(), "It's too dark!!")) return false;
   if (!Check(LadderApplies(verb, object) && Game.Flag(kOnLadder), "You'll have to climb down first.")) return false;
   if (verb <= kLastObjectVerb && !Game.IsAtHand(object)) {
     PrintBlankLine();
@@ -79,12 +52,12 @@ bool PassesChecks() {
 
 }  // namespace
 
-void RunCommand() {
+void RunCommand(const CommandHandlers& handlers) {
   Game.ShowRoom = false;
   Game.TurnPassed = true;
-  if (!PassesChecks()) return;
+  if (!PassesChecks(handlers.is_lit)) return;
   PrintBlankLine();
-  kHandlers[Game.VerbNumber]();
+  handlers.by_verb[Game.VerbNumber]();
 }
 
 }  // namespace shardkeep

@@ -5,8 +5,8 @@
 #include "console/output.h"
 #include "console/replies.h"
 #include "parser/command_line.h"
-#include "parser/verbs.h"
 #include "state/game_state.h"
+#include "state/verbs.h"
 
 namespace shardkeep {
 

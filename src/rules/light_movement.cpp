@@ -3,8 +3,8 @@
 #include "console/output.h"
 #include "console/replies.h"
 #include "data/passages.h"
-#include "parser/verbs.h"
 #include "state/game_state.h"
+#include "state/verbs.h"
 
 namespace shardkeep {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "data/file_names.h"
 #include "data_files_support.h"
+#include "state/file_names.h"
 #include "support/in_process.h"
 
 namespace shardkeep::testing {

@@ -5,10 +5,11 @@
 #include <set>
 #include <string>
 
+#include "control/verb_handlers.h"
 #include "parser/dispatch.h"
-#include "parser/verbs.h"
 #include "state/game_state.h"
 #include "state/run_error.h"
+#include "state/verbs.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 
@@ -30,7 +31,7 @@ std::string RunChecked(const InProcessGame& game, int verb, int object) {
   Game.ObjectNumber = static_cast<std::int16_t>(object);
   Game.Words[2] = Game.ObjectWord = Game.Objects[object].Name;
   try {
-    RunCommand();
+    RunCommand(kGameHandlers);
   } catch (const RunError&) {
   }
   return game.Screen();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "parser/verbs.h"
+#include "state/verbs.h"
 #include "support/in_process.h"
 
 namespace shardkeep {

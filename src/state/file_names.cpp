@@ -1,4 +1,4 @@
-#include "data/file_names.h"
+#include "state/file_names.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
