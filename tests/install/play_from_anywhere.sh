@@ -33,7 +33,9 @@ expect_clean_run() {
   [ -s "$work/$1.err" ] && fail "$1: standard error: $(cat "$work/$1.err")"
 }
 
-play "$work/prefix/bin/shardkeep" win < "$walkthrough.in"
+# The walkthrough as typed: without the lines at its head that say what it shows.
+awk 'typing || !/^#/ { typing = 1; print }' "$walkthrough.in" |
+  play "$work/prefix/bin/shardkeep" win
 expect_clean_run win
 diff -u --label expected --label actual "$walkthrough.out" "$work/win.out" ||
   fail "the walkthrough's screen differs from $walkthrough.out"
