@@ -4,8 +4,6 @@
 // weights, the starting position and the passages.
 //
 // Usage: check_world [data directory]   (default: the current directory)
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -16,12 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_terminal.h"
-#include "data/init_file.h"
-#include "data/position_file.h"
+#include "load_world.h"
 #include "parser/resolve.h"
+#include "puzzle_exits.h"
 #include "state/game_state.h"
-#include "state/run_error.h"
 
 namespace {
 
@@ -127,16 +123,6 @@ void CheckRoomTitles() {
   }
 }
 
-// The exits that puzzles open, all of them closed at the start.
-struct PuzzleExit {
-  int room, direction, destination;
-};
-constexpr PuzzleExit kPuzzleExits[] = {
-    {kRopeRoom, kNorth, kMedusasRoom}, {kNutDoorRoom, kWest, kBeyondNutDoor},   {kJunction, kUp, kSlumberHall},
-    {kJunction, kDown, kRopeRoom},     {kMuralRoom, kEast, kBehindMural}, {kSlabRoom, kDown, kCryptRoom},
-    {kGateRoom, kNorth, kBeyondGate},  {kKingsBedRoom, kEast, kSecretRoom}, {kRopeRoom, kUp, kJunction},
-};
-
 void CheckExitsAndReachability() {
   for (const PuzzleExit& exit : kPuzzleExits) {
     if (Game.Rooms[exit.room].Exits[exit.direction] != 0) {
@@ -160,9 +146,8 @@ void CheckExitsAndReachability() {
     for (int direction = kNorth; direction <= kDown; ++direction) visit(Game.Rooms[room].Exits[direction]);
     if (room == kMazeRoom) visit(kMazeExitRoom);
     // The blinding doors carry the player off.
-    const std::pair<int, int> doors[] = {{kTowerDoor, kTower}, {kJunctionDoor, kJunction}, {kSlumberDoor, kSlumberHall}};
-    for (const auto& [door, destination] : doors) {
-      if (Game.Objects[door].Location == room) visit(destination);
+    for (const CarryingDoor& door : kCarryingDoors) {
+      if (Game.Objects[door.door].Location == room) visit(door.destination);
     }
   }
   for (int room = 1; room <= kRoomCount; ++room) {
@@ -185,9 +170,9 @@ void CheckKingsWayOut() {
       if (direction != kUp) next.push_back(Game.Rooms[room].Exits[direction]);
     }
     if (room == kMazeRoom) next.push_back(kMazeExitRoom);
-    if (Game.Objects[kTowerDoor].Location == room) next.push_back(kTower);
-    if (Game.Objects[kJunctionDoor].Location == room) next.push_back(kJunction);
-    if (Game.Objects[kSlumberDoor].Location == room) next.push_back(kSlumberHall);
+    for (const CarryingDoor& door : kCarryingDoors) {
+      if (Game.Objects[door.door].Location == room) next.push_back(door.destination);
+    }
     for (int destination : next) {
       if (destination >= 1 && destination <= kRoomCount && !reached[destination]) {
         reached[destination] = true;
@@ -228,7 +213,7 @@ void CheckMaze() {
   while (!queue.empty()) {
     const auto [row, column] = queue.front();
     queue.pop();
-    if (row == 10 && column == 7) return;
+    if (row == kMazeExitRow && column == kMazeExitColumn) return;
     const int moves[4][3] = {{kNorth, -1, 0}, {kSouth, 1, 0}, {kWest, 0, -1}, {kEast, 0, 1}};
     for (const auto& move : moves) {
       const int r = row + move[1], c = column + move[2];
@@ -238,7 +223,7 @@ void CheckMaze() {
       }
     }
   }
-  Fail("the maze has no way from row 1 column 1 to row 10 column 7");
+  Fail("the maze has no way from row 1 column 1 to its way out");
 }
 
 std::string FirstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
@@ -348,19 +333,7 @@ void CheckPassages() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && chdir(argv[1]) != 0) {
-    std::cerr << "world: cannot enter " << argv[1] << "\n";
-    return 2;
-  }
-  ScriptedTerminal terminal("");
-  SetActiveTerminal(&terminal);
-  try {
-    ReadInitFile();
-    LoadPosition();
-  } catch (const RunError& error) {
-    std::cerr << "world: the game cannot load its files: " << FormatRunError(error) << "\n";
-    return 1;
-  }
+  if (!LoadWorld(argc > 1 ? argv[1] : nullptr, "world")) return 1;
   CheckInitFileLayout();
   CheckPositionLayout();
   CheckVerbs();

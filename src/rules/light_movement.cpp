@@ -10,9 +10,6 @@ namespace shardkeep {
 
 namespace {
 
-// The maze cell where the way out is, into room 9.
-constexpr int kMazeExitRow = 10;
-constexpr int kMazeExitColumn = 7;
 constexpr int kMazeExitPoints = 10;
 constexpr int kEscapePoints = 5;
 

@@ -64,6 +64,10 @@ inline constexpr int kShieldRoom = 43;
 inline constexpr int kLastBedRoom = 45;
 inline constexpr int kTower = 51;
 
+// The maze cell where the way out is, into kMazeExitRoom.
+inline constexpr int kMazeExitRow = 10;
+inline constexpr int kMazeExitColumn = 7;
+
 // The first room that is always lit.
 inline constexpr int kFirstCastleRoom = 9;
 

@@ -6,8 +6,10 @@ namespace shardkeep {
 
 inline constexpr int kExamineVerb = 1;
 inline constexpr int kOpenVerb = 2;
+inline constexpr int kPressVerb = 4;
 inline constexpr int kLightVerb = 6;
 inline constexpr int kSmellVerb = 8;
+inline constexpr int kMoveVerb = 9;
 inline constexpr int kFillVerb = 11;
 inline constexpr int kTieVerb = 13;
 inline constexpr int kPushVerb = 14;
