@@ -11,7 +11,8 @@ import os
 import sys
 
 import world
-from maze import COLUMNS, ROWS, SOLUTION
+import maze
+from maze import COLUMNS, ROWS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "data")
@@ -156,6 +157,15 @@ def check_rooms(exits):
     check(9 in reach, "the dungeon is a trap without the maze")
 
 
+# What the maze is held to: a careful player walks out by the verse on the
+# hand mirror, and one who loses count gets out by keeping the named hand
+# on the wall without wandering half the maze.
+SHORTEST_WAY = (15, 20)
+FOLLOWER_LIMIT = 30
+DEAD_END_LIMIT = 3
+NUMBER_WORDS = ["ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN"]
+
+
 def check_maze(rows):
     check(len(rows) == ROWS, "ten maze rows")
     cell = {}
@@ -172,17 +182,39 @@ def check_maze(rows):
                 check(n in cell, f"maze cell {r},{c} opens outside")
                 if n in cell:
                     check(cell[n][back[j]] == "1", f"maze cell {r},{c} one-way wall")
-    seen = {(1, 1): ""}
-    queue = collections.deque([(1, 1)])
-    while queue:
-        r, c = queue.popleft()
-        for j, (dr, dc) in step.items():
-            n = (r + dr, c + dc)
-            if cell[(r, c)][j] == "1" and n not in seen:
-                seen[n] = seen[(r, c)] + "NSWE"[j]
-                queue.append(n)
-    check(seen.get((ROWS, 7)) == SOLUTION, "the maze solution is not the shortest way")
-    check(len(seen) == ROWS * COLUMNS, "every maze cell can be reached")
+    figures = maze.figures()
+    way = figures["shortest"] or ""
+    low, high = SHORTEST_WAY
+    check(figures["reachable"] == ROWS * COLUMNS, "every maze cell can be reached")
+    check(way == maze.SOLUTION, f"the maze's shortest way is {way}, not {maze.SOLUTION}")
+    check(low <= len(way) <= high, f"the maze's shortest way takes {len(way)} moves")
+    moves, bumps = figures["follower"][maze.CLUE_HAND]
+    check(moves <= FOLLOWER_LIMIT,
+          f"keeping the {maze.CLUE_HAND.lower()} hand on the wall takes {moves} moves")
+    check(figures["dead_end"] <= DEAD_END_LIMIT,
+          f"a dead end of the maze is {figures['dead_end']} cells deep")
+    return figures
+
+
+def verse_way(lines):
+    """The moves counted by the verse on the hand mirror: every direction
+    word with the number word after it (or else before it)."""
+    start = lines.index("*MIRROR") + 1
+    end = next(i for i in range(start, len(lines)) if lines[i].startswith("*"))
+    words = " ".join(lines[start:end]).replace(",", " ").replace(".", " ").split()
+    way = ""
+    for i, word in enumerate(words):
+        if word in ("NORTH", "SOUTH", "WEST", "EAST"):
+            near = [w for w in (words[i + 1:i + 2] + words[max(i - 1, 0):i]) if w in NUMBER_WORDS]
+            if near:
+                way += word[0] * (NUMBER_WORDS.index(near[0]) + 1)
+    return way, " ".join(words)
+
+
+def check_maze_clue(lines):
+    way, text = verse_way(lines)
+    check(way == maze.SOLUTION, f"the mirror's verse walks {way}, not the way out")
+    check(f"{maze.CLUE_HAND} HAND" in text, "the mirror's verse must name the hand")
 
 
 def read_passages():
@@ -216,8 +248,9 @@ def main():
     check_names()
     check_weights()
     check_rooms(exits)
-    check_maze(world.MAZE_ROWS)
+    figures = check_maze(world.MAZE_ROWS)
     passages = read_passages()
+    check_maze_clue(passages)
     if problems:
         print("\n".join(problems))
         sys.exit(1)
@@ -240,6 +273,10 @@ def main():
     write("STARTUP.DAT", start)
     write("PASSAGES.DAT", passages)
     print("data files written:", len(init), "+", len(start), "+", len(passages), "lines")
+    moves = {hand: f"{m} moves and {b} bumps" for hand, (m, b) in figures["follower"].items()}
+    print(f"maze: shortest way {len(figures['shortest'])} moves; left hand on the wall "
+          f"{moves['LEFT']}, right hand {moves['RIGHT']}; deepest dead end "
+          f"{figures['dead_end']} cells")
 
 
 if __name__ == "__main__":

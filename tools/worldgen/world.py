@@ -157,7 +157,7 @@ OBJECTS = {
     1: ("KING", 1, 0),              # weighs 85 once freed
     2: ("SHACKLES", 1, 0),
     3: ("MEDUSA", 2, 0),            # becomes STONE STATUE
-    4: ("RUSTY MANACLES", 7, 0),
+    4: ("POLISHED WALLS", 3, 0),
     5: ("CLAW MARKS", 5, 0),
     6: ("FURNACE", 4, 0),
     7: ("PLAQUE", 40, 0),
@@ -178,42 +178,42 @@ OBJECTS = {
     22: ("MALLET", 32, 4),
     23: ("ROPE", 16, 15),
     24: ("CROWBAR", 17, 6),
-    25: ("ANVIL", 17, 0),
-    26: ("HAY", 12, 0),
+    25: ("COAT OF ARMS", 22, 0),
+    26: ("ROSEBUSHES", 35, 0),
     27: ("BRUSH", 29, 2),
-    28: ("WINE RACKS", 28, 0),
-    29: ("WASHTUB", 30, 0),
+    28: ("BANNERS", 41, 0),
+    29: ("MUSIC STANDS", 49, 0),
     30: ("PIANO", 23, 0),
     31: ("CABINET", 23, 0),         # holds the songbook
     32: ("MURAL", 25, 0),
     33: ("CRUCIFIX", 36, 3),
     34: ("HARDTACK", 27, 5),
     35: ("CANDLE", 33, 2),
-    36: ("ASHES", 31, 0),
+    36: ("ASHES IN THE HEARTH", 31, 0),
     37: ("POUCH", 0, 1),            # lies in the ashes, holds the gray key
     38: ("MATCHBOOK", 10, 1),
     39: ("LADDER", 12, 20),
     40: ("SLAB", 33, 0),
     41: ("COFFIN", 19, 0),
     42: ("VAMPIRE", 0, 0),
-    43: ("RATTLING JUG", 29, 8),    # water, and the indigo shard inside
+    43: ("JUG THAT RATTLES", 29, 8),  # water, and the indigo shard inside
     44: ("WALNUT", 38, 1),          # becomes SHELL
     45: ("CUPBOARD", 34, 0),        # holds the nutcracker
     46: ("GATE", 37, 0),
-    47: ("NEST", 47, 0),            # a magpie hid the silver key in it
+    47: ("NEST FULL OF TRINKETS", 47, 0),  # a magpie hid the silver key in it
     48: ("SILVER KEY", 0, 1),
     49: ("MIRROR", 44, 3),
-    50: ("PORTCULLIS", 16, 0),
+    50: ("WALL OF RUBBLE", 16, 0),
     51: ("CROWN CARVING", 39, 0),   # pressed eight times
     52: ("ARMOR", 18, 25),
     53: ("SWORD", 26, 8),
     54: ("AMBER FLASK", 28, 10),    # strength
     55: ("BOARD", 32, 10),
-    56: ("BOOK OF KINGS", 43, 2),
+    56: ("CHRONICLE OF KINGS", 43, 2),
     57: ("TOWEL", 30, 1),
-    58: ("ROTTEN FLOORBOARDS", 13, 0),
+    58: ("FLOOR OF ROTTEN BOARDS", 13, 0),
     59: ("PORTRAITS", 25, 0),
-    60: ("LONG TABLE", 31, 0),
+    60: ("ARROW SLITS", 50, 0),
     61: ("ALTAR", 33, 0),
     62: ("ROYAL BED", 39, 0),
     63: ("NARROW BED", 10, 0),
@@ -238,7 +238,7 @@ OBJECTS = {
     82: ("NUTCRACKER", 0, 1),
     83: ("ORB", 0, 5),
     84: ("GLOVES", 17, 2),
-    85: ("LUMPY CUSHION", 20, 0),   # hides the black key
+    85: ("CUSHION WITH A LUMP", 20, 0),  # hides the black key
     86: ("BOOKCASE", 43, 0),
     87: ("SONGBOOK", 0, 1),
     88: ("COBWEBS", 5, 0),          # torn away when the iron door opens
@@ -249,8 +249,8 @@ OBJECTS = {
     93: ("BOWL", 34, 2),
     94: ("SPOON", 34, 1),
     95: ("SOCK", 7, 1),
-    96: ("STRAW PALLETS", 42, 0),
-    97: ("SHUTTERS", 15, 0),
+    96: ("BRAZIER", 42, 0),
+    97: ("WINDOW PAINTED SHUT", 15, 0),
     98: ("RAINBOW SCROLL", 14, 1),  # the joining spell
     99: ("RING OF OATHS", 44, 1),   # the offering
     100: ("BLANK SCROLL", 26, 1),   # the revival spell, once warmed
@@ -262,7 +262,7 @@ START = {
     "Score": 0,
     "Load": 0,
     "MatchesHeld": 0,
-    "Matches": 5,
+    "Matches": 10,
     "CandleLife": 0,
     "DarkTurns": 0,
     "MazeRow": 1,
