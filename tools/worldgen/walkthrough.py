@@ -10,6 +10,7 @@ does not win with every point and the king and the orb.
 import os
 import sys
 
+import world
 from playcheck import Game
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -100,8 +101,8 @@ def guide(sections, game):
         f" {next(r['turn'] for r in game.log if r['command'] == 'EAT SOUP')}.",
         "- **Light.** The castle is lit; the dungeon is not, and the second turn in",
         "  the dark is fatal. The candle burns 20 turns per match, and the matchbook",
-        "  holds five. The glowing scroll in the serpent chamber lights everything",
-        "  for good once you SAY LIOHT.",
+        f"  holds {world.START['Matches']}: keep one for the blank scroll. The glowing scroll in the",
+        "  serpent chamber lights everything for good once you SAY LIOHT.",
         "- **Weight.** Your strength is 100. The freed king weighs 85 and the orb 5,",
         "  so drop everything else before you take the king.",
         "- **Time.** The day starts at 7 o'clock and each turn is a minute. At about",
@@ -135,7 +136,9 @@ def guide(sections, game):
         "  afterwards (`TIE ROPE`, answer `STAND`): it still falls through the hole",
         "  and still scores, but now it only takes you down. To come back up, walk",
         "  west from the dungeon hall into the mirror maze; its far end opens into the",
-        "  royal treasury. The maze moves are the ones in the escape above.",
+        "  royal treasury. The verse on the back of the hand mirror counts the way",
+        "  (the maze moves of the escape above); keeping your left hand on the wall",
+        "  gets you out as well.",
         "- **Your candle is getting dim below.** Light it again while it still burns.",
         "  Once it goes out you have exactly one command left to light it (LIGHT",
         "  works in the dark) before the darkness kills you.",
