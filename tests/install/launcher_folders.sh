@@ -74,10 +74,12 @@ while IFS='|' read -r vars options message; do
   [ -s "$work/stdout" ] && fail "[$vars|$options] the game started"
 done <<< "$refusals"
 
-# As root, the same read-only folder seen by an ordinary user.
-if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
-  chmod -R go+rX "$work"
-  (cd / && setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent \
+# As root, the same read-only folder seen by an ordinary user (when the
+# temporary folder is within that user's reach).
+as_ordinary_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+chmod -R go+rX "$work"
+if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null && as_ordinary_user test -x "$launcher"; then
+  (cd / && as_ordinary_user env HOME=/nonexistent \
      "$launcher" --folder "$work/read-only" < /dev/null > "$work/stdout" 2> "$work/stderr")
   status=$?
   [ "$status" = 1 ] || fail "[ordinary user] exit status $status, expected 1"

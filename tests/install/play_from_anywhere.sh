@@ -3,7 +3,8 @@
 # launcher started from an unrelated folder with a fresh HOME wins the whole
 # walkthrough on the exact screen; saves and the transcript land in the
 # player's game folder and nothing is written under the prefix; a moved
-# install still plays, reaches the player and leaves the saves alone.
+# install still plays, reaches the player and leaves the saves alone; the
+# launcher's process becomes the game's.
 # Arguments: the cmake program, the build folder, the source folder.
 set -u
 cmake=$1
@@ -62,4 +63,22 @@ for name in INITFILE.DAT STARTUP.DAT PASSAGES.DAT; do
 done
 cmp -s "$folder/savegam1.DAT" "$work/savegam1.DAT" || fail "the save changed"
 cmp -s "$folder/PRINTER.TXT" "$work/PRINTER.TXT" || fail "the transcript changed"
+# The launcher hands its own process to the game, so the terminal and its
+# signals reach the game itself, as when it is started directly.
+if [ -d /proc/self ]; then
+  mkfifo "$work/keys"
+  (cd "$work/elsewhere" && exec env -u XDG_DATA_HOME HOME="$work/home" \
+     "$work/moved/bin/shardkeep" < "$work/keys" > /dev/null) &
+  launcher_process=$!
+  exec 3> "$work/keys"
+  game=$(realpath "$work/moved/libexec/shardkeep/shardkeep")
+  for _ in $(seq 100); do
+    [ "$(readlink "/proc/$launcher_process/exe")" = "$game" ] && break
+    sleep 0.1
+  done
+  [ "$(readlink "/proc/$launcher_process/exe")" = "$game" ] || fail "the launcher's process never became the game"
+  printf '\nquit\n\n' >&3
+  exec 3>&-
+  wait "$launcher_process" || fail "the game ended with status $?"
+fi
 exit $failed
