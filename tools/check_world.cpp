@@ -185,16 +185,16 @@ void CheckKingsWayOut() {
 
 bool MazeOpen(int row, int column, int direction) {
   const std::string& text = Game.MazeRows[row].str();
-  const std::size_t position = 4 * static_cast<std::size_t>(column) + direction - 4;
+  const std::size_t position = kMazeCellWidth * (static_cast<std::size_t>(column) - 1) + direction;
   return position <= text.size() && text[position - 1] == '1';
 }
 
 void CheckMaze() {
-  constexpr int kColumns = 7;
+  constexpr int kColumns = kMazeExitColumn;
   for (int row = 1; row <= kMazeRowCount; ++row) {
-    if (Game.MazeRows[row].size() < 4 * kColumns) Fail("maze row " + std::to_string(row) + " has fewer than seven columns");
+    if (Game.MazeRows[row].size() < kMazeCellWidth * kColumns) Fail("maze row " + std::to_string(row) + " has fewer than seven columns");
   }
-  const int columns = static_cast<int>(Game.MazeRows[1].size() / 4);
+  const int columns = static_cast<int>(Game.MazeRows[1].size() / kMazeCellWidth);
   for (int row = 1; row <= kMazeRowCount; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const std::string where = " at row " + std::to_string(row) + " column " + std::to_string(column);
@@ -208,8 +208,8 @@ void CheckMaze() {
   }
   std::vector<std::vector<bool>> seen(kMazeRowCount + 1, std::vector<bool>(columns + 2));
   std::queue<std::pair<int, int>> queue;
-  queue.push({1, 1});
-  seen[1][1] = true;
+  queue.push({kMazeEntryRow, kMazeEntryColumn});
+  seen[kMazeEntryRow][kMazeEntryColumn] = true;
   while (!queue.empty()) {
     const auto [row, column] = queue.front();
     queue.pop();

@@ -3,7 +3,7 @@
 
 namespace shardkeep {
 
-void SaveGame();     // verb 38
-void RestoreGame();  // verb 39
+void SaveGame();
+void RestoreGame();
 
 }  // namespace shardkeep

@@ -6,13 +6,14 @@
 #include "console/output.h"
 #include "data/passages.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 void ShowScore() {
   PrintText("Your score is ");
   PrintText(std::to_string(Game.Score));
-  PrintLine(" out of a possible 195.");
+  PrintLine(" out of a possible " + std::to_string(kMaxScore) + ".");
 }
 
 void ShowInstructions() {

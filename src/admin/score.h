@@ -3,10 +3,10 @@
 
 namespace shardkeep {
 
-void ShowScore();         // verb 37, and at the end of a game
-void ShowInstructions();  // verb 35
-void TogglePrinter();     // verb 36
-void Quit();              // verb 33
-void Restart();           // verb 34
+void ShowScore();  // also at the end of a game
+void ShowInstructions();
+void TogglePrinter();
+void Quit();
+void Restart();
 
 }  // namespace shardkeep

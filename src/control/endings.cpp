@@ -2,13 +2,11 @@
 
 #include "data/passages.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
-
-// A freed king or a found orb left behind each costs this much.
-constexpr int kLeftBehindPenalty = 15;
 
 void Penalise() { Game.Score -= kLeftBehindPenalty; }
 
@@ -16,7 +14,7 @@ void Penalise() { Game.Score -= kLeftBehindPenalty; }
 
 void ShowEscapeEnding() {
   const bool orb_carried = Game.IsCarried(kOrb);
-  const bool orb_found = Game.Objects[kOrb].Location > 0;
+  const bool orb_found = !Game.IsNowhere(kOrb);
   if (Game.IsCarried(kKing)) {
     ShowPassage("GOTKING");
     if (orb_carried) {
@@ -26,7 +24,7 @@ void ShowEscapeEnding() {
       if (orb_found) Penalise();
     }
   } else {
-    if (Game.Objects[kShackles].Location == 0) Penalise();
+    if (Game.IsNowhere(kShackles)) Penalise();  // the king was freed
     ShowPassage("NOTKING");
     if (orb_carried) {
       ShowPassage("BUTORB");

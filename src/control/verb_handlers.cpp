@@ -5,6 +5,7 @@
 #include "rules/light_movement.h"
 #include "rules/rest.h"
 #include "rules/spells.h"
+#include "state/verbs.h"
 #include "verbs/examine.h"
 #include "verbs/open.h"
 #include "verbs/puzzle_verbs.h"
@@ -13,16 +14,51 @@
 
 namespace shardkeep {
 
-const CommandHandlers kGameHandlers = {
-    .by_verb = {
-        nullptr,
-        Examine, Open,  Search, Press,   Attack,  Light, Play,    Smell, Move,  Clean,  // 1 to 10
-        Fill,    Drink, Tie,    Push,    Pull,    Break, Cut,     Climb, Take,  Drop,   // 11 to 20
-        Eat,     Say,   Sleep,  Jump,    Go,      Go,    Go,      Go,    Go,    Go,     // 21 to 30
-        Look,    Inventory, Quit, Restart, ShowInstructions, TogglePrinter, ShowScore,  // 31 to 37
-        SaveGame, RestoreGame,                                                          // 38, 39
-    },
-    .is_lit = IsLit,
-};
+namespace {
+
+constexpr CommandHandlers MakeGameHandlers() {
+  CommandHandlers handlers;
+  auto& by_verb = handlers.by_verb;
+  by_verb[kExamineVerb] = Examine;
+  by_verb[kOpenVerb] = Open;
+  by_verb[kSearchVerb] = Search;
+  by_verb[kPressVerb] = Press;
+  by_verb[kAttackVerb] = Attack;
+  by_verb[kLightVerb] = Light;
+  by_verb[kPlayVerb] = Play;
+  by_verb[kSmellVerb] = Smell;
+  by_verb[kMoveVerb] = Move;
+  by_verb[kCleanVerb] = Clean;
+  by_verb[kFillVerb] = Fill;
+  by_verb[kDrinkVerb] = Drink;
+  by_verb[kTieVerb] = Tie;
+  by_verb[kPushVerb] = Push;
+  by_verb[kPullVerb] = Pull;
+  by_verb[kBreakVerb] = Break;
+  by_verb[kCutVerb] = Cut;
+  by_verb[kClimbVerb] = Climb;
+  by_verb[kTakeVerb] = Take;
+  by_verb[kDropVerb] = Drop;
+  by_verb[kEatVerb] = Eat;
+  by_verb[kSayVerb] = Say;
+  by_verb[kSleepVerb] = Sleep;
+  by_verb[kJumpVerb] = Jump;
+  for (int direction = kNorthVerb; direction <= kDownVerb; ++direction) by_verb[direction] = Go;
+  by_verb[kLookVerb] = Look;
+  by_verb[kInventoryVerb] = Inventory;
+  by_verb[kQuitVerb] = Quit;
+  by_verb[kRestartVerb] = Restart;
+  by_verb[kInstructionsVerb] = ShowInstructions;
+  by_verb[kPrinterVerb] = TogglePrinter;
+  by_verb[kScoreVerb] = ShowScore;
+  by_verb[kSaveVerb] = SaveGame;
+  by_verb[kRestoreVerb] = RestoreGame;
+  handlers.is_lit = IsLit;
+  return handlers;
+}
+
+}  // namespace
+
+const CommandHandlers kGameHandlers = MakeGameHandlers();
 
 }  // namespace shardkeep

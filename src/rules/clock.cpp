@@ -1,22 +1,25 @@
 #include "rules/clock.h"
 
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
 
 // The steps of one turn and the strength the player drifts back to.
-Extended EnergyStep() { return ExtendedNearest(1, 30); }
-Extended TimeStep() { return ExtendedNearest(1, 60); }
-Extended StrengthStep() { return ExtendedNearest(2, 5); }
-Extended FullStrength() { return ExtendedFromInteger(100); }
+Extended EnergyStep() { return ExtendedOf(kEnergyPerTurn); }
+Extended TimeStep() { return ExtendedOf(kHoursPerTurn); }
+Extended StrengthStep() { return ExtendedOf(kStrengthDrift); }
+Extended FullStrength() { return ExtendedFromInteger(kFullStrength); }
 
 std::int64_t Mark(const Real6& value) {
   return TruncateToInteger(Multiply(value.Widen(), ExtendedFromInteger(100)));
 }
 
 }  // namespace
+
+Extended ExtendedOf(const Ratio& ratio) { return ExtendedNearest(ratio.numerator, ratio.denominator); }
 
 Real6 Increased(const Real6& value, const Extended& amount) { return Real6::Narrow(Add(value.Widen(), amount)); }
 

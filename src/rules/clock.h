@@ -7,8 +7,12 @@
 #include <cstdint>
 
 #include "state/real6.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
+
+// The extended value nearest to the fraction.
+Extended ExtendedOf(const Ratio& ratio);
 
 // The stored value moved by an extended amount and narrowed back.
 Real6 Increased(const Real6& value, const Extended& amount);

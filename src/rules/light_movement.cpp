@@ -5,13 +5,11 @@
 #include "data/passages.h"
 #include "state/game_state.h"
 #include "state/verbs.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
-
-constexpr int kMazeExitPoints = 10;
-constexpr int kEscapePoints = 5;
 
 // "You see:" lines never grow past this column, unless one name is longer.
 constexpr int kSeeLineLimit = 71;
@@ -36,7 +34,7 @@ void GoThroughMaze(int direction) {
   if (Game.MazeRow == kMazeExitRow && Game.MazeColumn == kMazeExitColumn) {
     Game.CurrentRoom = kMazeExitRoom;
     if (!Game.Flag(kMazeSolved)) {
-      Game.Score += kMazeExitPoints;
+      Game.Score += kMazeSolvedPoints;
       Game.SetFlag(kMazeSolved);
     }
   }
@@ -56,7 +54,7 @@ void ListExits() {
 
 void ListObjectsHere() {
   PrintText("You see:");
-  int column = 8;
+  int column = 8;  // just past "You see:"
   bool any = false;
   for (int object = 1; object <= kObjectCount; ++object) {
     if (!Game.IsHere(object)) continue;
@@ -92,7 +90,7 @@ bool MazeCellOpen(int direction) {
   const int target_row = Game.MazeRow + (direction == kSouth) - (direction == kNorth);
   if (target_row < 1 || target_row > kMazeRowCount) return false;
   if (direction == kWest && Game.MazeColumn == 1) return false;
-  const std::size_t position = 4 * static_cast<std::size_t>(Game.MazeColumn) + direction - 4;
+  const std::size_t position = kMazeCellWidth * (static_cast<std::size_t>(Game.MazeColumn) - 1) + direction;
   const Text& row = Game.MazeRows[Game.MazeRow];
   return position <= row.size() && row[position - 1] == '1';
 }
@@ -108,14 +106,14 @@ void Go() {
     ReplyCannotGoThatWay();
   } else if (direction == kUp && Game.IsCarried(kKing)) {
     PrintIndented("You'll never get the king up there!");
-  } else if (destination == kBeyondTheBeast && Game.Objects[kBeast].Location > 0) {
+  } else if (destination == kBeyondTheBeast && !Game.IsNowhere(kBeast)) {
     PrintIndented("You try to pass, but the beast shoves you back.");
   } else {
     Game.ShowRoom = true;
     Game.CurrentRoom = static_cast<std::int16_t>(destination);
     if (destination == kMazeRoom) {
-      Game.MazeRow = 1;
-      Game.MazeColumn = 1;
+      Game.MazeRow = kMazeEntryRow;
+      Game.MazeColumn = kMazeEntryColumn;
     }
   }
 }

@@ -5,9 +5,9 @@ namespace shardkeep {
 
 bool IsLit();
 bool MazeCellOpen(int direction);  // 1 north, 2 south, 3 west, 4 east
-void Go();                         // verbs 25 to 30
-void Look();                       // verb 31, and before the prompt while ShowRoom is set
-void Climb();                      // verb 18
-void Jump();                       // verb 24
+void Go();  // any of the six directions
+void Look();  // also before the prompt while ShowRoom is set
+void Climb();
+void Jump();
 
 }  // namespace shardkeep

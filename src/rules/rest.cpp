@@ -7,6 +7,7 @@
 #include "rules/beds.h"
 #include "rules/clock.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
@@ -44,8 +45,8 @@ const Consumable* FindRow(std::span<const Consumable> table, int object) {
 constexpr Consumable kFoods[] = {
     {kLastingFood, "You won't have to eat for a lot longer now.", nullptr,
      [] {
-       UseUp(kLastingFood, 5);
-       Game.Energy = Increased(Game.Energy, ExtendedFromInteger(5));
+       UseUp(kLastingFood, kLastingFoodLoad);
+       Game.Energy = Increased(Game.Energy, ExtendedFromInteger(kLastingFoodEnergy));
      }},
     {kDampObject, "That would be a neat trick.", nullptr, [] {}},
 };
@@ -55,13 +56,13 @@ constexpr Consumable kDrinks[] = {
     {kWaterJar, nullptr, "DRINKWATER", [] {}},
     {kStrongDrink, "You feel very energetic, bursting with energy!", nullptr,
      [] {
-       Game.Strength = Increased(Game.Strength, ExtendedFromInteger(40));
-       UseUp(kStrongDrink, 10);
+       Game.Strength = Increased(Game.Strength, ExtendedFromInteger(kStrongDrinkStrength));
+       UseUp(kStrongDrink, kDrinkLoad);
      }},
     {kHiccupDrink, "Hiccup!", nullptr,
      [] {
-       Game.Strength = Decreased(Game.Strength, ExtendedFromInteger(30));
-       UseUp(kHiccupDrink, 10);
+       Game.Strength = Decreased(Game.Strength, ExtendedFromInteger(kHiccupDrinkWeakness));
+       UseUp(kHiccupDrink, kDrinkLoad);
      }},
 };
 
@@ -73,13 +74,13 @@ void EatSoup() {
     return;
   }
   Game.ClearFlag(kBowlFull);
-  if (CompareReal(Game.Energy, ExtendedFromInteger(3)) > 0) {
+  if (CompareReal(Game.Energy, ExtendedFromInteger(kNotHungryAbove)) > 0) {
     PrintIndented("You're not hungry right now!");
   } else if (!Game.IsCarried(kSoupSpoon)) {
     ShowPassage("SPILLSOUP");
   } else {
     PrintIndented("Ahhh.....  That tasted good!  Not as good as mom's though.");
-    Game.Energy = Real6::FromInteger(10);
+    Game.Energy = Real6::FromInteger(kSoupEnergy);
   }
 }
 
@@ -93,10 +94,10 @@ void SleepInBed() {
     if (Game.IsCarried(object)) Game.Objects[object].Location = Game.CurrentRoom;
   }
   Game.Load = 0;
-  Game.Strength = Real6::FromInteger(100);
-  Game.Time = Real6::FromInteger(7);
+  Game.Strength = Real6::FromInteger(kFullStrength);
+  Game.Time = Real6::FromInteger(kWakingHour);
   // A night's sleep leaves the player hungry.
-  const Extended morning_energy = ExtendedNearest(1, 2);
+  const Extended morning_energy = ExtendedOf(kMorningEnergy);
   if (CompareReal(Game.Energy, morning_energy) > 0) Game.Energy = Real6::Narrow(morning_energy);
   if (Game.CurrentRoom == kKingsBedRoom) {
     ShowPassage("KINGSBED");
@@ -111,7 +112,7 @@ void SleepInBed() {
 void Sleep() {
   if (!HasBed(Game.CurrentRoom)) {
     PrintIndented("You need a bed!");
-  } else if (CompareReal(Game.Time, ExtendedNearest(89, 4)) >= 0) {  // 22.25 hours
+  } else if (CompareReal(Game.Time, ExtendedOf(kBedtime)) >= 0) {
     SleepInBed();
   } else {
     PrintIndented("You try to sleep, but you're not tired yet.");

@@ -4,9 +4,9 @@
 namespace shardkeep {
 
 void SleepInBed();
-void Sleep();  // verb 23
-void Eat();    // verb 21
-void Fill();   // verb 11
-void Drink();  // verb 12
+void Sleep();
+void Eat();
+void Fill();
+void Drink();
 
 }  // namespace shardkeep

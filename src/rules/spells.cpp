@@ -10,6 +10,8 @@
 #include "parser/command_line.h"
 #include "parser/resolve.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
+#include "verbs/tie_push.h"
 
 namespace shardkeep {
 
@@ -24,9 +26,10 @@ Text SpellArgument() {
 
 void Echo(const Text& word, const Text& argument) { PrintIndented(word + " " + argument); }
 
-void UseUpScroll(int scroll) {
-  Game.Objects[scroll].Location = kNowhere;
-  Game.Load -= Game.Objects[scroll].Weight;
+// A scroll said or the offering given leaves the player's hands for good.
+void UseUp(int object) {
+  Game.Objects[object].Location = kNowhere;
+  Game.Load -= Game.Objects[object].Weight;
 }
 
 // LIOHT: light everywhere for the rest of the game.
@@ -40,7 +43,7 @@ void CastLight(const Text& word, const Text& argument) {
   }
   PrintIndented("You are surrounded by light!");
   PrintIndented("The spell disappears!");
-  UseUpScroll(kLightScroll);
+  UseUp(kLightScroll);
   Game.SetFlag(kLightSpellCast);
 }
 
@@ -69,9 +72,12 @@ void CastJoining(const Text& word, const Text& argument) {
   Game.Objects[kJoiningScroll].Location = kNowhere;
   for (int shard = kCoffinShard; shard <= kMetalShard; ++shard) Game.Objects[shard].Location = kNowhere;
   Game.Objects[kFirstShard].Name = "GOLDEN SEPTACRYSTAL";
-  Game.Load = static_cast<std::int16_t>(Game.Load - 6 * Game.Objects[kCoffinShard].Weight -
+  // Each of the six shards joining the first leaves the load at the weight
+  // of the second.
+  const int joined_shards = kMetalShard - kFirstShard;
+  Game.Load = static_cast<std::int16_t>(Game.Load - joined_shards * Game.Objects[kCoffinShard].Weight -
                                         Game.Objects[kJoiningScroll].Weight);
-  Game.Score += 10;
+  Game.Score += kShardsJoinedPoints;
 }
 
 // Where the mirror says an object is.
@@ -91,6 +97,45 @@ void CastLocate(const Text& word, const Text& argument) {
   if (!Game.IsCarried(kMirror)) return;
   PrintIndentedText("The mirror says: ");
   PrintLine(MirrorAnswer(argument));
+}
+
+// The offering question; true when the answer names the offering.
+bool OfferingAccepted() {
+  ShowPassage("SEESRING");
+  PrintIndentedText("What will you offer him? ");
+  const Text answer = UpperCase(TrimBlanks(ReadInputLine()));
+  PrintBlankLine();
+  if (FindObject(answer) == kOffering) return true;
+  PrintIndented("That wasn't it.");
+  PrintBlankLine();
+  return false;
+}
+
+// The statue wakes and wants the offering; without it the player is crushed.
+void ReviveStatue() {
+  PrintIndented("The spell disappears...");
+  UseUp(kRevivalScroll);
+  PrintBlankLine();
+  ShowPassage("STONEMELTS");
+  const bool saved = Game.IsCarried(kOffering) && OfferingAccepted();
+  if (!saved) {
+    ShowPassage("CRUSHED");
+    Game.PlayerDead = true;
+    return;
+  }
+  ShowPassage("TAKESRING");
+  Game.Objects[kStatue].Name = "STAND";
+  Game.Score += kStatueRevivedPoints;
+  UseUp(kOffering);
+  Game.Objects[kHole].Location = kJunction;
+  if (Game.Flag(kRopeTied)) {
+    // The rope tied to the statue drops through the hole it leaves; only
+    // this way does it also lead back up from below.
+    PrintBlankLine();
+    RopeFallsThroughHole();
+    Game.Score += kRopeFallsPoints;
+    Game.Rooms[kRopeRoom].Exits[kUp] = kJunction;
+  }
 }
 
 // REVIVO: only the burned scroll shows the spell, and only the statue is
@@ -130,18 +175,6 @@ constexpr Spell kSpells[] = {
     {"REVIVO", CastRevival},
 };
 
-// The offering question; true when the answer names the offering.
-bool OfferingAccepted() {
-  ShowPassage("SEESRING");
-  PrintIndentedText("What will you offer him? ");
-  const Text answer = UpperCase(TrimBlanks(ReadInputLine()));
-  PrintBlankLine();
-  if (FindObject(answer) == kOffering) return true;
-  PrintIndented("That wasn't it.");
-  PrintBlankLine();
-  return false;
-}
-
 }  // namespace
 
 void Say() {
@@ -154,36 +187,6 @@ void Say() {
     }
   }
   Echo(word, argument);
-}
-
-// The statue wakes and wants the offering; without it the player is crushed.
-void ReviveStatue() {
-  PrintIndented("The spell disappears...");
-  UseUpScroll(kRevivalScroll);
-  PrintBlankLine();
-  ShowPassage("STONEMELTS");
-  const bool saved = Game.IsCarried(kOffering) && OfferingAccepted();
-  if (!saved) {
-    ShowPassage("CRUSHED");
-    Game.PlayerDead = true;
-    return;
-  }
-  ShowPassage("TAKESRING");
-  Game.Objects[kStatue].Name = "STAND";
-  Game.Score += 15;
-  Game.Objects[kOffering].Location = kNowhere;
-  Game.Load -= Game.Objects[kOffering].Weight;
-  Game.Objects[kHole].Location = kJunction;
-  if (Game.Flag(kRopeTied)) {
-    // The rope tied to the statue drops through the hole it leaves.
-    PrintBlankLine();
-    PrintIndented("The rope falls through the hole in the floor!");
-    Game.Score += 5;
-    Game.Rooms[kJunction].Exits[kDown] = kRopeRoom;
-    Game.Rooms[kRopeRoom].Exits[kUp] = kJunction;
-    Game.Objects[kStatue].Name = "ROPE FROM CEILING";
-    Game.Objects[kStatue].Location = kRopeRoom;
-  }
 }
 
 }  // namespace shardkeep

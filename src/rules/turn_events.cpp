@@ -1,5 +1,7 @@
 #include "rules/turn_events.h"
 
+#include <span>
+
 #include "console/output.h"
 #include "data/passages.h"
 #include "rules/beds.h"
@@ -7,6 +9,7 @@
 #include "rules/light_movement.h"
 #include "rules/rest.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
@@ -32,7 +35,7 @@ void EndBeastStayOutsideItsRoom() {
 // Step 3: the cord can be carried only within the tower.
 void ReturnCordToTower() {
   if (Game.IsCarried(kCord) && Game.CurrentRoom != kTower) {
-    Game.Load -= 1;
+    Game.Load -= kCordLoad;
     Game.Objects[kCord].Location = kTower;
   }
 }
@@ -67,7 +70,7 @@ void MedusaActs() {
     PrintIndented("mirror and she dies by her own reflection!");
     Game.SetFlag(kMedusaDead);
     Game.Objects[kMedusa].Name = "STONE STATUE";
-    Game.Score += 10;
+    Game.Score += kMedusaPoints;
   } else {
     Die("MEDUSA");
   }
@@ -113,16 +116,35 @@ void BeastActs() {
   }
 }
 
+// What is said at one mark of the food reserve or the clock.
+struct Warning {
+  int mark;
+  const char* line;
+};
+
+// The warning at this mark, or none.
+const Warning* FindWarning(std::span<const Warning> warnings, std::int64_t mark) {
+  for (const Warning& warning : warnings) {
+    if (warning.mark == mark) return &warning;
+  }
+  return nullptr;
+}
+
+constexpr Warning kHungerWarnings[] = {
+    {kHungryMark, "You're getting hungry!"},
+    {kEatSoonMark, "You'd better eat soon!"},
+    {kStarvingMark, "You will DIE if you don't eat!"},
+};
+
 // Step 9: the warnings fall on exact marks of the food reserve.
 void HungerTakesItsCourse() {
   const std::int64_t mark = EnergyMark();
-  if (mark != 100 && mark != 50 && mark != 10 && mark != 0) return;
-  PrintBlankLine();
-  switch (mark) {
-    case 100: PrintIndented("You're getting hungry!"); break;
-    case 50: PrintIndented("You'd better eat soon!"); break;
-    case 10: PrintIndented("You will DIE if you don't eat!"); break;
-    default: Die("NOFOOD"); break;
+  if (mark == kStarvedMark) {
+    PrintBlankLine();
+    Die("NOFOOD");
+  } else if (const Warning* warning = FindWarning(kHungerWarnings, mark)) {
+    PrintBlankLine();
+    PrintIndented(warning->line);
   }
 }
 
@@ -137,17 +159,22 @@ void PlayerCollapses() {
   Die(Game.CurrentRoom < kFirstCastleRoom ? "SLEEPDUNGEON" : "GOTCAUGHT");
 }
 
+constexpr Warning kFatigueWarnings[] = {
+    {kAfternoonMark, "\"Wendo, I'll take door number two.\""},
+    {kBedtimeMark, "Almost bedtime!"},
+    {kVeryTiredMark, "You are very tired!"},
+    {kEyesClosingMark, "You can barely keep your eyes open!"},
+};
+
 // Step 10: the warnings fall on exact marks of the clock.
 void FatigueTakesItsCourse() {
   const std::int64_t mark = ClockMark();
-  if (mark != 1499 && mark != 2249 && mark != 2274 && mark != 2289 && mark != 2301) return;
-  PrintBlankLine();
-  switch (mark) {
-    case 1499: PrintIndented("\"Wendo, I'll take door number two.\""); break;
-    case 2249: PrintIndented("Almost bedtime!"); break;
-    case 2274: PrintIndented("You are very tired!"); break;
-    case 2289: PrintIndented("You can barely keep your eyes open!"); break;
-    default: PlayerCollapses(); break;
+  if (mark == kCollapseMark) {
+    PrintBlankLine();
+    PlayerCollapses();
+  } else if (const Warning* warning = FindWarning(kFatigueWarnings, mark)) {
+    PrintBlankLine();
+    PrintIndented(warning->line);
   }
 }
 
@@ -157,10 +184,10 @@ void CandleBurns() {
   if (Game.CandleLife <= 0) return;
   Game.CandleLife -= 1;
   if (!Game.IsAtHand(kCandle) || Game.CurrentRoom >= kFirstCastleRoom) return;
-  if (Game.CandleLife < 4) PrintBlankLine();
+  if (Game.CandleLife < kCandleDimBelow) PrintBlankLine();
   if (Game.CandleLife == 0) {
     PrintIndented("The candle went out!");
-  } else if (Game.CandleLife < 4) {
+  } else if (Game.CandleLife < kCandleDimBelow) {
     PrintIndented("The candle is getting dim!");
   }
 }
@@ -175,7 +202,7 @@ void DarknessTakesItsCourse() {
   PrintBlankLine();
   if (Game.DarkTurns == 1) {
     PrintIndented("Help!  I'm afraid of the dark!");
-  } else if (Game.DarkTurns == 2) {
+  } else if (Game.DarkTurns == kDarkTurnsToDie) {
     Die("DARK");
   }
 }
@@ -202,8 +229,7 @@ void OverloadForcesDrop() {
     if (object == 0) return;
     PrintIndented(" " + Game.Objects[object].Name);
     Game.Load -= Game.Objects[object].Weight;
-    Game.Objects[object].Location =
-        static_cast<std::int16_t>(Game.CurrentRoom == kMazeRoom ? kMazeExitRoom : Game.CurrentRoom);
+    Game.Objects[object].Location = Game.PutDownRoom();
   }
 }
 

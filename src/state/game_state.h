@@ -64,7 +64,12 @@ inline constexpr int kShieldRoom = 43;
 inline constexpr int kLastBedRoom = 45;
 inline constexpr int kTower = 51;
 
-// The maze cell where the way out is, into kMazeExitRoom.
+// The mirror maze: each cell is kMazeCellWidth characters of its row's
+// text (north, south, west, east); the player enters at the first cell and
+// leaves at the way-out cell, into kMazeExitRoom.
+inline constexpr int kMazeCellWidth = 4;
+inline constexpr int kMazeEntryRow = 1;
+inline constexpr int kMazeEntryColumn = 1;
 inline constexpr int kMazeExitRow = 10;
 inline constexpr int kMazeExitColumn = 7;
 
@@ -241,7 +246,13 @@ struct GameState {
   bool IsCarried(int object) const { return Objects[object].Location == kCarried; }
   bool IsHere(int object) const { return Objects[object].Location == CurrentRoom; }
   bool IsAtHand(int object) const { return IsCarried(object) || IsHere(object); }
+  // A location of 0 or less is nowhere: not yet revealed, used up or gone.
   bool IsNowhere(int object) const { return Objects[object].Location <= kNowhere; }
+  // Where an object put down here lands: anything put down in the mirror
+  // maze lands at its way out.
+  std::int16_t PutDownRoom() const {
+    return CurrentRoom == kMazeRoom ? static_cast<std::int16_t>(kMazeExitRoom) : CurrentRoom;
+  }
   bool Flag(int flag) const { return EventFlags[flag] != 0; }
   void SetFlag(int flag) { EventFlags[flag] = 1; }
   void ClearFlag(int flag) { EventFlags[flag] = 0; }

@@ -8,13 +8,11 @@
 #include "data/passages.h"
 #include "state/game_state.h"
 #include "verbs/verb_table.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
-
-// After this hour the sundial casts no shadow.
-constexpr int kDuskHour = 21;
 
 bool TimeIsPastDusk() { return Compare(Game.Time.Widen(), ExtendedFromInteger(kDuskHour)) > 0; }
 
@@ -117,13 +115,13 @@ constexpr VerbRow kExamineRows[] = {
            Game.Objects[kMetalShard].Location = kSoftFloorRoom;
          }},
     {.object = kShardCover, .action = NothingSpecial},
-    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(14, 15); },
+    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(kFullPotFrom, kFullPot); },
      .action = [] { PrintIndented("It's full of soup."); }},
-    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(10, 13); },
+    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(kNearlyFullPotFrom, kFullPotFrom - 1); },
      .action = [] { PrintIndented("It's nearly full of soup."); }},
-    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(5, 9); },
+    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(kSomeLeftFrom, kNearlyFullPotFrom - 1); },
      .action = [] { PrintIndented("There's still some left."); }},
-    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(1, 4); },
+    {.object = kSoupPot, .condition = [] { return SoupLeftBetween(1, kSomeLeftFrom - 1); },
      .action = [] { PrintIndented("It's almost gone."); }},
     {.object = kSoupPot, .condition = [] { return Game.SoupLeft == 0; },
      .action = [] { PrintIndented("It's empty.  You'd better finish soon!"); }},

@@ -3,7 +3,7 @@
 
 namespace shardkeep {
 
-void Examine();  // verb 1
-void Smell();    // verb 8
+void Examine();
+void Smell();
 
 }  // namespace shardkeep

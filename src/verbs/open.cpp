@@ -8,6 +8,7 @@
 #include "data/passages.h"
 #include "state/game_state.h"
 #include "verbs/verb_table.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
@@ -15,20 +16,22 @@ namespace {
 
 bool IsBlindingDoor(int object) { return object >= kPitDoor && object <= kSlumberDoor; }
 
-// The nut cracks where the player stands; cracked in the maze, its pieces
-// land at the maze's way out like anything put down there.
+// The nut cracks where the player stands, and its pieces are put down there
+// (in the maze, at its way out): the key, and the shell when it was in hand
+// or lay in the maze.
 void CrackTheNut() {
   PrintIndented("Crack!");
-  Game.Objects[kNutKey].Location = Game.CurrentRoom;
+  Game.Objects[kNutKey].Location = Game.PutDownRoom();
   Game.Objects[kNut].Name = "SHELL";
-  if (Game.IsCarried(kNut)) {
-    Game.Objects[kNut].Location = Game.CurrentRoom;
-    Game.Load = static_cast<std::int16_t>(Game.Load - 1);
-  }
-  if (Game.CurrentRoom == kMazeRoom) {
-    Game.Objects[kNutKey].Location = kMazeExitRoom;
-    Game.Objects[kNut].Location = kMazeExitRoom;
-  }
+  if (Game.IsCarried(kNut)) Game.Load = static_cast<std::int16_t>(Game.Load - kNutLoad);
+  if (Game.IsCarried(kNut) || Game.CurrentRoom == kMazeRoom) Game.Objects[kNut].Location = Game.PutDownRoom();
+}
+
+// "The ... swings open!", and the object opened leaves the room.
+void SwingOpen() {
+  Object& opened = Game.Objects[Game.ObjectNumber];
+  PrintIndented("The " + LowerCase(opened.Name) + " swings open!");
+  opened.Location = kNowhere;
 }
 
 constexpr VerbRow kOpenRows[] = {
@@ -38,9 +41,9 @@ constexpr VerbRow kOpenRows[] = {
            PrintIndented("The shackles disappear into the darkness.  The king looks");
            PrintIndented("up at you and passes out.  Guess who you have to carry!");
            Game.Objects[kShackles].Location = kNowhere;
-           Game.Objects[kKing].Weight = 85;
+           Game.Objects[kKing].Weight = kFreedKingWeight;
          },
-     .points = 15},
+     .points = kKingFreedPoints},
     {.object = kShackles, .prompt = kWithWhat, .with = kAnother, .action = ReplyWrongKey},
     {.object = kHotObject, .condition = [] { return !Game.IsCarried(kGloves); },
      .action =
@@ -56,7 +59,7 @@ constexpr VerbRow kOpenRows[] = {
            Game.SetFlag(kHotObjectOpened);
            Game.Objects[kHotShard].Location = kHotRoom;
          },
-     .points = 10},
+     .points = kHotShardPoints},
     {.object = kHotObject,
      .condition = [] { return Game.IsCarried(kGloves) && Game.Flag(kHotObjectOpened); },
      .action = ReplyNothingHappened},
@@ -104,7 +107,7 @@ constexpr VerbRow kOpenRows[] = {
            Game.Objects[kOrb].Location = kMazeExitRoom;
            PrintIndented("The mystical orb was in the safe!");
          },
-     .points = 15},
+     .points = kOrbPoints},
     {.object = kSafe, .action = [] { PrintIndented("You need the golden septacrystal!"); }},
     {.object = kSongbookBox, .condition = [] { return Game.IsNowhere(kSongbook); },
      .action =
@@ -120,11 +123,11 @@ constexpr VerbRow kOpenRows[] = {
            Game.Objects[kCoffinShard].Location = kCryptRoom;
            Game.Objects[kVampire].Location = kCryptRoom;
          },
-     .points = 10},
+     .points = kCoffinPoints},
     {.object = kCoffin, .action = ReplyAlreadyDone},
-    {.object = kNut, .condition = [] { return Game.Objects[kNutKey].Location > 0; },
+    {.object = kNut, .condition = [] { return !Game.IsNowhere(kNutKey); },
      .action = [] { PrintIndented("You can't open the shell!"); }},
-    {.object = kNut, .prompt = kWithWhat, .with = kNutcracker, .action = CrackTheNut, .points = 5},
+    {.object = kNut, .prompt = kWithWhat, .with = kNutcracker, .action = CrackTheNut, .points = kNutCrackedPoints},
     {.object = kNut, .prompt = kWithWhat, .with = kAnother, .action = ReplyDoesNotWork},
     {.object = kNutcrackerBox, .condition = [] { return Game.IsNowhere(kNutcracker); },
      .action =
@@ -153,12 +156,6 @@ constexpr VerbRow kOpenRows[] = {
 };
 
 }  // namespace
-
-void SwingOpen() {
-  Object& opened = Game.Objects[Game.ObjectNumber];
-  PrintIndented("The " + LowerCase(opened.Name) + " swings open!");
-  opened.Location = kNowhere;
-}
 
 void Open() {
   // The four blinding doors move or kill the player; the new room is

@@ -3,7 +3,6 @@
 
 namespace shardkeep {
 
-void Open();       // verb 2
-void SwingOpen();  // "The ... swings open!" and the object leaves the room
+void Open();
 
 }  // namespace shardkeep

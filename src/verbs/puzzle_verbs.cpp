@@ -7,16 +7,13 @@
 #include "console/replies.h"
 #include "data/passages.h"
 #include "state/game_state.h"
+#include "verbs/bookcase.h"
 #include "verbs/verb_table.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
-
-// The press of the stone that opens the secret passage.
-constexpr int kPressesToOpen = 8;
-// Turns of light from one lit candle.
-constexpr int kCandleTurns = 20;
 
 void UseMatch() { Game.Matches = static_cast<std::int16_t>(Game.Matches - 1); }
 
@@ -32,14 +29,14 @@ constexpr VerbRow kSearchRows[] = {
            PrintIndented("A gray key!");
            Game.Objects[kGrayKey].Location = Game.CurrentRoom;
          },
-     .points = 5},
+     .points = kGrayKeyPoints},
     {.object = kSilverKeyHiding, .condition = [] { return Game.IsNowhere(kSilverKey); },
      .action =
          [] {
            PrintIndented("A silver key!");
            Game.Objects[kSilverKey].Location = Game.CurrentRoom;
          },
-     .points = 2},
+     .points = kSilverKeyPoints},
     {.object = kAnyOther, .action = [] { PrintIndented("You find nothing special."); }},
 };
 
@@ -52,7 +49,7 @@ constexpr VerbRow kPressRows[] = {
            PrintIndented("A secret passageway is revelaed to the east!");
            Game.Rooms[kKingsBedRoom].Exits[kEast] = kSecretRoom;
          },
-     .points = 10},
+     .points = kSecretPassagePoints},
     {.object = kStone, .action = PressStone},
     {.object = kAnyOther, .action = ReplyNothingHappened},
 };
@@ -65,7 +62,7 @@ constexpr VerbRow kAttackRows[] = {
            Game.Objects[kRedShard].Location = Game.CurrentRoom;  // it drops where the player stands
            Game.Objects[kBeast].Location = kNowhere;
          },
-     .points = 10},
+     .points = kBeastKilledPoints},
     {.object = kBeast, .prompt = kWithWhat, .with = kAnother,
      .action =
          [] {
@@ -103,7 +100,7 @@ constexpr VerbRow kLightRows[] = {
            PrintIndented("It burns brightly for a moment, but it remains intact!");
            Game.SetFlag(kRevivalScrollBurned);
          },
-     .points = 10},
+     .points = kScrollBurnedPoints},
     {.object = kAnyOther, .action = [] { PrintIndented("That won't burn!"); }},
 };
 
@@ -118,7 +115,7 @@ constexpr VerbRow kPlayRows[] = {
            Game.SetFlag(kGreenShardFallen);
            Game.Objects[kGreenShard].Location = Game.CurrentRoom;
          },
-     .points = 10},
+     .points = kGreenShardPoints},
     {.object = kPiano, .condition = [] { return Game.Flag(kSongKnown); }, .action = PlayTune},
     {.object = kPiano, .action = [] { PrintIndented("You don't know any songs!"); }},
     {.object = kAnyOther, .action = [] { PrintIndented("You can't play that!"); }},
@@ -143,14 +140,11 @@ constexpr VerbRow kMoveRows[] = {
          }},
     {.object = kSlab, .prompt = kWithWhat, .with = kSlabLever, .action = [] {}},  // any other exit: nothing
     {.object = kSlab, .prompt = kWithWhat, .with = kAnother, .action = ReplyDoesNotWork},
-    {.object = kBookcase, .condition = [] { return Game.IsNowhere(kShield); },
-     .action =
-         [] {
-           PrintIndented("You found a shield behind the bookcase!");
-           Game.Objects[kShield].Location = kShieldRoom;
-         },
-     .points = 5},
-    {.object = kBookcase, .action = [] { PrintIndented("What more do you want?"); }},
+    // Moved, the bookcase leaves the shield in its own room, wherever the
+    // player stands.
+    {.object = kBookcase, .condition = ShieldStillHidden,
+     .action = [] { FindShield(kShieldRoom); }, .points = kShieldPoints},
+    {.object = kBookcase, .action = NothingMoreBehindBookcase},
     {.object = kAnyOther, .action = ReplyNothingHappened},
 };
 
@@ -185,7 +179,7 @@ void Light() {
   if (Game.Matches == 0) {
     PrintBlankLine();
     PrintIndented("You are out of matches!");
-    Game.Load = static_cast<std::int16_t>(Game.Load - 1);
+    Game.Load = static_cast<std::int16_t>(Game.Load - kMatchbookLoad);
     Game.Objects[kMatchbook].Location = kNowhere;
   }
 }

@@ -3,12 +3,12 @@
 
 namespace shardkeep {
 
-void Search();  // verb 3
-void Press();   // verb 4
-void Attack();  // verb 5
-void Light();   // verb 6
-void Play();    // verb 7
-void Move();    // verb 9
-void Clean();   // verb 10
+void Search();
+void Press();
+void Attack();
+void Light();
+void Play();
+void Move();
+void Clean();
 
 }  // namespace shardkeep

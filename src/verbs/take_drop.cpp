@@ -6,12 +6,11 @@
 #include "console/replies.h"
 #include "data/passages.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
-
-constexpr int kMetalShardPoints = 10;
 
 // How the verdicts of one take are printed: the single form uses indented
 // lines and the standard reply for the shard; the ALL form completes the
@@ -98,16 +97,11 @@ void TakeAll() {
   if (!any_here) PrintIndented("There's nothing to take!");
 }
 
-// Whatever is put down in the mirror maze lands at its way out.
-std::int16_t DropPlace() {
-  return Game.CurrentRoom == kMazeRoom ? static_cast<std::int16_t>(kMazeExitRoom) : Game.CurrentRoom;
-}
-
 void DropOne() {
   Object& object = Game.Objects[Game.ObjectNumber];
   PrintIndented("Dropped");
   Adjust(Game.Load, -object.Weight);
-  object.Location = DropPlace();
+  object.Location = Game.PutDownRoom();
 }
 
 void DropAll() {
@@ -116,7 +110,7 @@ void DropAll() {
     if (!Game.IsCarried(n)) continue;
     any_carried = true;
     PrintIndented(Game.Objects[n].Name + ": dropped");
-    Game.Objects[n].Location = DropPlace();
+    Game.Objects[n].Location = Game.PutDownRoom();
   }
   if (!any_carried) PrintIndented("You don't have anything!");
   Game.Load = 0;

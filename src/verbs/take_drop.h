@@ -3,8 +3,8 @@
 
 namespace shardkeep {
 
-void Take();       // verb 19
-void Drop();       // verb 20
-void Inventory();  // verb 32
+void Take();
+void Drop();
+void Inventory();
 
 }  // namespace shardkeep

@@ -5,14 +5,13 @@
 #include "console/output.h"
 #include "console/replies.h"
 #include "state/game_state.h"
+#include "verbs/bookcase.h"
 #include "verbs/verb_table.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
 namespace {
-
-// What tying the rope takes off the load, whatever the rope's own weight.
-constexpr int kRopeLoad = 15;
 
 bool StatueIsTheStand() { return Game.Objects[kStatue].Name == "STAND"; }
 
@@ -36,12 +35,9 @@ constexpr VerbRow kTieRows[] = {
      .action =
          [] {
            TieTheRope();
-           PrintIndented("The rope falls through the hole in the floor!");
-           Game.Rooms[kJunction].Exits[kDown] = kRopeRoom;
-           Game.Objects[kStatue].Name = "ROPE FROM CEILING";
-           Game.Objects[kStatue].Location = kRopeRoom;
+           RopeFallsThroughHole();
          },
-     .points = 5},
+     .points = kRopeFallsPoints},
     {.object = kRope, .prompt = kToWhat, .with = kStatue,
      .action =
          [] {
@@ -70,15 +66,11 @@ constexpr VerbRow kPushRows[] = {
            Game.Rooms[kMuralRoom].Exits[kEast] = kBehindMural;
            Game.Objects[kMural].Location = kNowhere;
          },
-     .points = 3},
-    {.object = kBookcase, .condition = [] { return Game.IsNowhere(kShield); },
-     .action =
-         [] {
-           Game.Objects[kShield].Location = Game.CurrentRoom;
-           PrintIndented("You found a shield behind the bookcase!");
-         },
-     .points = 5},
-    {.object = kBookcase, .action = [] { PrintIndented("What more do you want?"); }},
+     .points = kMuralDoorPoints},
+    // Pushed, the bookcase leaves the shield where the player stands.
+    {.object = kBookcase, .condition = ShieldStillHidden,
+     .action = [] { FindShield(Game.CurrentRoom); }, .points = kShieldPoints},
+    {.object = kBookcase, .action = NothingMoreBehindBookcase},
     {.object = kAnyOther, .action = ReplyNothingHappened},
 };
 
@@ -90,14 +82,14 @@ constexpr VerbRow kPullRows[] = {
            Game.Rooms[kJunction].Exits[kUp] = kSlumberHall;
            Game.Objects[kCeilingPull].Location = kNowhere;
          },
-     .points = 5},
+     .points = kStaircasePoints},
     {.object = kCeilingPull, .action = ReplyCannotReach},
     {.object = kAnyOther, .action = ReplyNothingHappened},
 };
 
 constexpr VerbRow kBreakRows[] = {
-    {.object = kWaterJar, .prompt = kWithWhat, .with = kFirstBreaker, .action = SmashTheJar, .points = 10},
-    {.object = kWaterJar, .prompt = kWithWhat, .with = kSecondBreaker, .action = SmashTheJar, .points = 10},
+    {.object = kWaterJar, .prompt = kWithWhat, .with = kFirstBreaker, .action = SmashTheJar, .points = kWaterShardPoints},
+    {.object = kWaterJar, .prompt = kWithWhat, .with = kSecondBreaker, .action = SmashTheJar, .points = kWaterShardPoints},
     {.object = kWaterJar, .prompt = kWithWhat, .with = kAnother, .action = ReplyDoesNotWork},
     {.object = kAnyOther, .action = [] { PrintIndented("Why would want to break that?!"); }},
 };
@@ -110,12 +102,19 @@ constexpr VerbRow kCutRows[] = {
            Game.Objects[kBlackKey].Location = Game.CurrentRoom;
            Game.Objects[kShreddable].Location = kNowhere;
          },
-     .points = 5},
+     .points = kBlackKeyPoints},
     {.object = kShreddable, .prompt = kWithWhat, .with = kAnother, .action = ReplyDoesNotWork},
     {.object = kAnyOther, .action = [] { PrintIndented("Whatever for?"); }},
 };
 
 }  // namespace
+
+void RopeFallsThroughHole() {
+  PrintIndented("The rope falls through the hole in the floor!");
+  Game.Rooms[kJunction].Exits[kDown] = kRopeRoom;
+  Game.Objects[kStatue].Name = "ROPE FROM CEILING";
+  Game.Objects[kStatue].Location = kRopeRoom;
+}
 
 void Tie() { RunVerbTable(kTieRows); }
 

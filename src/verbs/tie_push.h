@@ -3,10 +3,14 @@
 
 namespace shardkeep {
 
-void Tie();    // verb 13
-void Push();   // verb 14
-void Pull();   // verb 15
-void Break();  // verb 16
-void Cut();    // verb 17
+void Tie();
+void Push();
+void Pull();
+void Break();
+void Cut();
+
+// The rope tied to the stand falls through the hole in the floor and hangs
+// from the ceiling of the room below, the way down from the junction.
+void RopeFallsThroughHole();
 
 }  // namespace shardkeep
