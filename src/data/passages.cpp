@@ -26,10 +26,7 @@ void ShowPassage(std::string_view name) {
   const std::string header = "*" + std::string(name);
   // A passage that is not in the file shows nothing; one that the file ends
   // inside shows the lines up to the end. Neither waits for a "*" line.
-  do {
-    if (file.AtEnd()) return;
-  } while (ReadPassageLine(file).view() != header);
-  if (file.AtEnd()) return;
+  if (!file.SkipPastLine(header) || file.AtEnd()) return;
   PrintIndented(ReadPassageLine(file));
   while (!file.AtEnd()) {
     const Text line = ReadPassageLine(file);

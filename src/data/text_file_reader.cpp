@@ -1,9 +1,12 @@
 #include "data/text_file_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,20 +16,36 @@ namespace shardkeep {
 
 namespace {
 
-std::string ReadWholeFile(const std::string& name, OpenSites sites) {
+// The file's bytes in storage of their own, sized from the file's length
+// plus a byte, so that a file read at every display (the passages) takes one
+// read and is never copied or cleared first; a file that grows meanwhile is
+// still read to its end.
+struct FileBytes {
+  std::unique_ptr<char[]> storage;
+  std::size_t size = 0;
+};
+
+FileBytes ReadWholeFile(const std::string& name, OpenSites sites) {
   const int file = open(ResolveFileName(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) RaiseRunError(errno == ENOENT ? kFileNotFound : kReadFailure, sites.open);
-  std::string bytes;
-  char block[4096];
+  struct stat info {};
+  std::size_t capacity = (fstat(file, &info) == 0 && info.st_size > 0 ? info.st_size : 0) + 1;
+  FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity)};
   for (;;) {
-    const ssize_t got = read(file, block, sizeof block);
+    if (bytes.size == capacity) {
+      capacity *= 2;
+      std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::memcpy(larger.get(), bytes.storage.get(), bytes.size);
+      bytes.storage = std::move(larger);
+    }
+    const ssize_t got = read(file, bytes.storage.get() + bytes.size, capacity - bytes.size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       close(file);
       RaiseRunError(kReadFailure, sites.read);
     }
     if (got == 0) break;
-    bytes.append(block, static_cast<std::size_t>(got));
+    bytes.size += static_cast<std::size_t>(got);
   }
   close(file);
   return bytes;
@@ -70,7 +89,11 @@ std::optional<std::int64_t> ParseInteger(std::string_view token) {
 }  // namespace
 
 TextFileReader::TextFileReader(const std::string& name, OpenSites sites, LineEnds line_ends)
-    : bytes_(ReadWholeFile(name, sites)), line_ends_(line_ends) {}
+    : line_ends_(line_ends) {
+  FileBytes file = ReadWholeFile(name, sites);
+  storage_ = std::move(file.storage);
+  bytes_ = std::string_view(storage_.get(), file.size);
+}
 
 bool TextFileReader::IsLineEnd(char c) const {
   return c == '\r' || (c == '\n' && line_ends_ == LineEnds::kCarriageReturnOrLineFeed);
@@ -81,7 +104,7 @@ char TextFileReader::ReadCharacter() { return AtEnd() ? kEndOfFileByte : bytes_[
 Text TextFileReader::ReadTextLine() {
   const std::size_t start = next_;
   while (!AtEnd() && !IsLineEnd(bytes_[next_]) && next_ - start < Text::kMaxLength) ++next_;
-  return Text(std::string_view(bytes_).substr(start, next_ - start));
+  return Text(bytes_.substr(start, next_ - start));
 }
 
 void TextFileReader::SkipLine() {
@@ -93,7 +116,33 @@ void TextFileReader::SkipLine() {
   }
 }
 
-std::string TextFileReader::ReadToken() {
+// A line starts where reading starts and after each line end; the LF of a
+// CR LF pair belongs to the line end before it.
+bool TextFileReader::IsLineStart(std::size_t at) const {
+  if (at == next_) return true;
+  const char before = bytes_[at - 1];
+  return IsLineEnd(before) && !(before == '\r' && bytes_[at] == '\n');
+}
+
+bool TextFileReader::SkipPastLine(std::string_view line) {
+  if (line.size() <= Text::kMaxLength) {
+    // (The end of the file is no line, not even an empty one.)
+    for (std::size_t at = bytes_.find(line, next_); at < bytes_.size(); at = bytes_.find(line, at + 1)) {
+      const std::size_t end = at + line.size();
+      // A line of 255 bytes matches whatever follows it: the text-line read
+      // leaves the rest of a longer line unread.
+      const bool whole = end == bytes_.size() || IsLineEnd(bytes_[end]) || line.size() == Text::kMaxLength;
+      if (!whole || !IsLineStart(at)) continue;
+      next_ = end;
+      SkipLine();
+      return true;
+    }
+  }
+  next_ = bytes_.size();
+  return false;
+}
+
+std::string_view TextFileReader::ReadToken() {
   auto is_separator = [](char c) { return static_cast<unsigned char>(c) <= 32; };
   while (!AtEnd() && is_separator(bytes_[next_])) ++next_;
   const std::size_t start = next_;
@@ -102,7 +151,7 @@ std::string TextFileReader::ReadToken() {
 }
 
 std::int16_t TextFileReader::ReadInteger(FailSite site) {
-  const std::string token = ReadToken();
+  const std::string_view token = ReadToken();
   if (token.empty()) return 0;
   const std::optional<std::int64_t> value = ParseInteger(token);
   if (!value) RaiseRunError(kBadNumber, site);
@@ -110,7 +159,7 @@ std::int16_t TextFileReader::ReadInteger(FailSite site) {
 }
 
 Extended TextFileReader::ReadReal(FailSite site) {
-  const std::string token = ReadToken();
+  const std::string_view token = ReadToken();
   if (token.empty()) return Extended{};
   const std::optional<Extended> value = ParseDecimalReal(token);
   if (!value) RaiseRunError(kBadNumber, site);

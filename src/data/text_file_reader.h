@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "state/real6.h"
 #include "state/run_error.h"
@@ -50,6 +52,13 @@ class TextFileReader {
   // it count as one line end); stops at the end of the file.
   void SkipLine();
 
+  // Moves past the first line from here on whose text (its first 255 bytes,
+  // as the text-line read takes them) is `line`, line end included; true
+  // when there is one. Without one it moves to the end of the file. Much
+  // faster than reading line by line: a search for the text, then a check
+  // that it fills a whole line.
+  bool SkipPastLine(std::string_view line);
+
   // Skips bytes of value 32 or less, then reads the token up to the next
   // such byte. An integer: optional "+" or "-", then decimal digits or "$"
   // and hexadecimal digits; it must fit in 32 bits (decimal: the signed
@@ -70,10 +79,12 @@ class TextFileReader {
   Text ReadTextUpTo(char end, FailSite cut_short);
 
  private:
-  std::string ReadToken();
+  std::string_view ReadToken();
   bool IsLineEnd(char c) const;
+  bool IsLineStart(std::size_t at) const;
 
-  std::string bytes_;
+  std::unique_ptr<char[]> storage_;
+  std::string_view bytes_;  // the whole file, in storage_
   std::size_t next_ = 0;
   LineEnds line_ends_;
 };

@@ -7,11 +7,25 @@ namespace shardkeep {
 
 namespace {
 
-// The steps of one turn and the strength the player drifts back to.
-Extended EnergyStep() { return ExtendedOf(kEnergyPerTurn); }
-Extended TimeStep() { return ExtendedOf(kHoursPerTurn); }
-Extended StrengthStep() { return ExtendedOf(kStrengthDrift); }
-Extended FullStrength() { return ExtendedFromInteger(kFullStrength); }
+// The steps of one turn and the strength the player drifts back to, each
+// worked out on first use and kept: the bit-by-bit division behind a step
+// costs more than the rest of a turn.
+const Extended& EnergyStep() {
+  static const Extended step = ExtendedOf(kEnergyPerTurn);
+  return step;
+}
+const Extended& TimeStep() {
+  static const Extended step = ExtendedOf(kHoursPerTurn);
+  return step;
+}
+const Extended& StrengthStep() {
+  static const Extended step = ExtendedOf(kStrengthDrift);
+  return step;
+}
+const Extended& FullStrength() {
+  static const Extended full = ExtendedFromInteger(kFullStrength);
+  return full;
+}
 
 std::int64_t Mark(const Real6& value) {
   return TruncateToInteger(Multiply(value.Widen(), ExtendedFromInteger(100)));

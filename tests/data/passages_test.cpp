@@ -14,7 +14,7 @@ namespace {
 struct PassageCase {
   const char* what;
   std::string file;
-  const char* name;
+  std::string name;
   std::string screen;
 };
 
@@ -55,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         PassageCase{"a line ending in CR alone", "*A\rx\r*B\r", "A", "  x\n"},
         PassageCase{"a long line shows its first 253 bytes",
                     "*A\r\n" + std::string(300, 'w') + "\r\nend\r\n*B\r\n", "A",
-                    "  " + std::string(253, 'w') + "\n  end\n"}));
+                    "  " + std::string(253, 'w') + "\n  end\n"},
+        PassageCase{"a header inside a line is not one", "x*A\r\nno\r\n*A\r\nyes\r\n", "A", "  yes\n"},
+        PassageCase{"nor is one in the cut-off rest of a long line",
+                    std::string(255, 'w') + "*A\r\nno\r\n*A\r\nyes\r\n", "A", "  yes\n"},
+        PassageCase{"a header after LF and CR (an empty line between)", "x\n\r*A\ry\r", "A", "  y\n"},
+        PassageCase{"a header that ends the file without a line end", "x\r\n*A", "A", ""},
+        PassageCase{"a header of 255 bytes matches the start of a longer line",
+                    "*" + std::string(254, 'N') + "tail\r\nbody\r\n", std::string(254, 'N'), "  body\n"}));
 
 TEST(Passage, SameTextTwiceAndToThePrinter) {
   ScratchDirectory scratch;
