@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The game's cost, measured: builds a Release binary, plays the winning
+# walkthrough and two long games (the walkthrough won again and again, about
+# 1,000 and 10,000 commands) with input and screen on pipes, and prints each
+# figure against its goal. Instruction counts (Ir) come from callgrind and do
+# not depend on the machine's speed or load; system calls come from strace,
+# peak memory from GNU time. Needs the Debian packages valgrind, strace and
+# time. Not a test: it runs by hand, never in CI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+for tool in valgrind strace /usr/bin/time; do
+  command -v "$tool" > /dev/null || { echo "bench: needs $tool (apt-get install valgrind strace time)" >&2; exit 2; }
+done
+
+build=$repo/build-bench
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target shardkeep > /dev/null
+binary=$build/shardkeep
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp data/*.DAT "$work"/
+
+# The walkthrough's typed lines (its first lines, starting with "#", say what
+# it shows). It ends with "N" (no new game) and an Enter; a long game answers
+# "Y" instead and plays the route again from its first command.
+script=tests/world/scripts/win_with_king_and_orb
+expected=$script.out
+walkthrough=$work/walkthrough.in
+awk 'typing || !/^#/ { typing = 1; print }' "$script.in" > "$walkthrough"
+lines=$(wc -l < "$walkthrough")
+if [ "$(sed -n "$((lines - 1))p" "$walkthrough")" != N ] || [ -n "$(tail -n 1 "$walkthrough")" ]; then
+  echo "bench: the walkthrough no longer ends with N and an empty line" >&2
+  exit 2
+fi
+per_win=$((lines - 2))  # the input lines each further win adds
+wins_for() { echo $(((($1) - 2 + per_win - 1) / per_win)); }
+long_game() {  # $1: games won in a row
+  head -n $((lines - 2)) "$walkthrough"
+  for _ in $(seq 2 "$1"); do
+    echo Y
+    sed -n "2,$((lines - 2))p" "$walkthrough"
+  done
+  tail -n 2 "$walkthrough"
+}
+long_game "$(wins_for 1000)" > "$work/long_1k.in"
+long_game "$(wins_for 10000)" > "$work/long_10k.in"
+printf '\n' > "$work/first_prompt.in"
+games=(walkthrough long_1k long_10k)
+
+run() { (cd "$work" && "$@"); }
+
+# Start-up to the first command prompt: the introduction, its Enter and the
+# first room. Callgrind dumps its counts before each byte is taken from
+# standard input; with one Enter as the whole input, the first two parts are
+# the start-up.
+startup=$(
+  run valgrind --tool=callgrind --callgrind-out-file="$work/cg.startup" \
+    --dump-before='shardkeep::PosixTerminal::ReadByte*' "$binary" < "$work/first_prompt.in" > /dev/null 2>&1 || true
+  [ -f "$work/cg.startup.2" ] || { echo "bench: no second wait for input seen (PosixTerminal::ReadByte renamed?)" >&2; exit 2; }
+  cat "$work/cg.startup.1" "$work/cg.startup.2" | awk '/^totals:/ {sum += $2} END {print sum}'
+)
+
+declare -A commands ir writes reads peak
+for game in "${games[@]}"; do
+  commands[$game]=$(wc -l < "$work/$game.in")
+  run valgrind --tool=callgrind --callgrind-out-file="$work/cg.$game" "$binary" < "$work/$game.in" \
+    > "$work/$game.screen" 2> /dev/null
+  ir[$game]=$(awk '/^totals:/ {print $2}' "$work/cg.$game")
+  run strace -o "$work/st.$game" -e trace=read,write "$binary" < "$work/$game.in" > /dev/null 2>&1
+  writes[$game]=$(grep -c '^write(1,' "$work/st.$game" || true)
+  reads[$game]=$(grep -c '^read(0,' "$work/st.$game" || true)
+  run /usr/bin/time -f %M -o "$work/time.$game" "$binary" < "$work/$game.in" > /dev/null 2>&1
+  peak[$game]=$(tail -n 1 "$work/time.$game")
+done
+cmp -s "$work/walkthrough.screen" "$expected" || { echo "bench: the walkthrough's screen differs from $expected" >&2; exit 1; }
+for game in long_1k long_10k; do
+  won=$(grep -c 'YOU HAVE WON' "$work/$game.screen" || true)
+  [ "$won" = "$(wins_for "${commands[$game]}")" ] || { echo "bench: $game won $won games" >&2; exit 1; }
+done
+
+# The table: every figure against its goal.
+echo "Shardkeep benchmark ($(git describe --always --dirty 2>/dev/null || echo '?'), Release build, pipes)"
+echo
+awk -v startup="$startup" \
+    -v commands="${commands[walkthrough]} ${commands[long_1k]} ${commands[long_10k]}" \
+    -v ir="${ir[walkthrough]} ${ir[long_1k]} ${ir[long_10k]}" \
+    -v writes="${writes[walkthrough]} ${writes[long_1k]} ${writes[long_10k]}" \
+    -v reads="${reads[walkthrough]} ${reads[long_1k]} ${reads[long_10k]}" \
+    -v peak="${peak[walkthrough]} ${peak[long_1k]} ${peak[long_10k]}" '
+function row(name, a, b, c, goal, verdict) { printf "%-42s %12s %12s %12s   %-14s %s\n", name, a, b, c, goal, verdict }
+function judged(ok) { return ok ? "met" : "MISSED" }
+# One figure per game: the count divided by the commands (or by `scale`),
+# shown with `digits` decimals; the verdict holds when every game meets it.
+function per_game(name, counts, scale, digits, limit, strict, goal,    v, i, ok, shown) {
+  split(counts, v, " ")
+  ok = 1
+  for (i = 1; i <= 3; i++) {
+    figure[i] = v[i] / (scale ? scale : n[i])
+    shown[i] = sprintf("%." digits "f", figure[i])
+    if (strict ? figure[i] >= limit : figure[i] > limit) ok = 0
+  }
+  row(name, shown[1], shown[2], shown[3], goal, judged(ok))
+}
+BEGIN {
+  split(commands, n, " ")
+  row("", "walkthrough", "long game", "long game", "goal", "")
+  row("commands (input lines)", n[1], n[2], n[3], "", "")
+  per_game("Ir per command, start-up included", ir, 0, 0, 10000, 0, "<= 10000")
+  per_game("screen writes per command", writes, 0, 2, 1, 0, "<= 1")
+  per_game("input reads per command", reads, 0, 2, 1, 1, "< 1 (blocks)")
+  per_game("peak resident memory (MiB)", peak, 1024, 2, 2.0, 0, "<= 2.0")
+  print ""
+  row("start-up to the first command prompt (Ir)", startup, "", "", "<= 500000", judged(startup <= 500000))
+  # Flat: a command costs the same, start-up aside, in a short and a long game.
+  split(ir, total, " ")
+  short = (total[2] - startup) / n[2]
+  long = (total[3] - startup) / n[3]
+  change = 100 * (long - short) / short
+  row("Ir per command, start-up aside", "", sprintf("%.0f", short), sprintf("%.0f", long),
+      "flat (2 %)", sprintf("%s (%+.2f %%)", judged(change <= 2 && change >= -2), change))
+}'
