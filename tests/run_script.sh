@@ -13,7 +13,11 @@
 # (names of data files to take away), and NAME.setup/, whose files are copied
 # in over the data files, except FILE.changes: that one holds lines that
 # replace lines of the data file FILE, each written "NUMBER: new text" (line 1
-# is the first); lines starting with "#" there are notes.
+# is the first); lines starting with "#" there are notes. NAME.prepare holds
+# shell lines run in the game's directory just before the game, in the same
+# shell, so that a `ulimit` there holds for the game ($GAME names the game,
+# $SETUP the NAME.setup folder); NAME.check holds shell lines run there after
+# the game ended, and the test fails when they fail.
 # Data files come from the folder's data/ directory, or the game's own data/.
 set -u
 binary=$(realpath "$1")
@@ -83,8 +87,23 @@ if [ -f "$base.remove" ]; then
   while read -r name; do rm -f "$run_dir/$name"; done < "$base.remove"
 fi
 
-(cd "$run_dir" && timeout 60 "$binary" < "$work/typed.in" > "$work/screen.out" 2> "$work/screen.err")
-status=$?
+# The screen goes through a pipe, so that a file size limit set for the game
+# does not cut it. (The hooks run with eval, not ".": bash 5.2 may run the
+# last command of a sourced file in place of this shell, and the lines after
+# it would never run.)
+(
+  cd "$run_dir" || exit
+  GAME=$binary
+  SETUP=$base.setup
+  if [ -f "$base.prepare" ]; then eval "$(cat "$base.prepare")" > "$work/prepare.log" 2>&1; fi
+  timeout 60 "$binary" < "$work/typed.in" 2> "$work/screen.err"
+  echo $? > "$work/screen.status"
+  if [ -f "$base.check" ]; then
+    eval "$(cat "$base.check")" > "$work/check.log" 2>&1
+    echo $? > "$work/check.status"
+  fi
+) | cat > "$work/screen.out"
+status=$(cat "$work/screen.status")
 
 # BLESS=1 writes the screen of this run as the expected one (read it before
 # committing it).
@@ -105,6 +124,11 @@ if ! diff -u --label "expected stderr" --label "actual stderr" "$expected_err" "
 fi
 if [ "$status" != "$expected_status" ]; then
   echo "FAIL: exit status $status, expected $expected_status"
+  failed=1
+fi
+if [ -f "$base.check" ] && [ "$(cat "$work/check.status")" != 0 ]; then
+  echo "FAIL: the check after the game failed:"
+  cat "$work/check.log"
   failed=1
 fi
 if [ -f "$base.printer" ]; then

@@ -148,7 +148,7 @@ int ReadCsiScan() {
       continue;
     }
     if (byte == ';') {
-      ++count;
+      if (count < 2) ++count;  // parameters after the second are read and ignored
       continue;
     }
     if (byte >= 0x20 && byte <= 0x3F) continue;  // other parameter and intermediate bytes

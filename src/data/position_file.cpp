@@ -1,16 +1,12 @@
 #include "data/position_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "console/letter_case.h"
 #include "console/output.h"
+#include "data/temporary_save_file.h"
 #include "data/text_file_reader.h"
 #include "state/file_names.h"
 #include "state/game_state.h"
@@ -57,12 +53,6 @@ constexpr FailSite kCounterNumber{kDataSegment, 0x0209};
 constexpr FailSite kRoomOutOfRange{kDataSegment, 0x020A};
 constexpr FailSite kRealNumber{kDataSegment, 0x020B};
 
-constexpr FailSite kCreateSite{kDataSegment, 0x0301};
-constexpr FailSite kWriteSite{kDataSegment, 0x0302};
-constexpr FailSite kSyncSite{kDataSegment, 0x0303};
-constexpr FailSite kCloseSite{kDataSegment, 0x0304};
-constexpr FailSite kRenameSite{kDataSegment, 0x0305};
-
 // Values that index a table are refused: an exit is followed into the room
 // table and the player's room is looked up in it. Locations, flags and the
 // other counters are kept as loaded; the rules that use them guard them.
@@ -71,48 +61,6 @@ std::int16_t ReadSavedExit(TextFileReader& file) {
   if (exit < 0 || exit > kRoomCount) RaiseRunError(kBadNumber, kExitOutOfRange);
   return exit;
 }
-
-// The save is written to this file beside the slot's file and renamed over
-// it only when complete, so a failed save leaves the earlier one in place.
-// Until then, leaving the scope removes the half-written file.
-class TemporarySaveFile {
- public:
-  explicit TemporarySaveFile(std::string name) : name_(std::move(name)) {
-    descriptor_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor_ < 0) RaiseRunError(kWriteFailure, kCreateSite);
-  }
-  ~TemporarySaveFile() {
-    if (descriptor_ >= 0) close(descriptor_);
-    if (!renamed_) unlink(name_.c_str());
-  }
-  TemporarySaveFile(const TemporarySaveFile&) = delete;
-  TemporarySaveFile& operator=(const TemporarySaveFile&) = delete;
-
-  void WriteLine(std::string line) {
-    line += "\r\n";
-    std::string_view rest = line;
-    while (!rest.empty()) {
-      const ssize_t written = write(descriptor_, rest.data(), rest.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) RaiseRunError(kWriteFailure, kWriteSite);
-      rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-  }
-
-  void RenameOver(const std::string& target) {
-    if (fsync(descriptor_) != 0) RaiseRunError(kWriteFailure, kSyncSite);
-    const int closing = descriptor_;
-    descriptor_ = -1;
-    if (close(closing) != 0) RaiseRunError(kWriteFailure, kCloseSite);
-    if (rename(name_.c_str(), target.c_str()) != 0) RaiseRunError(kWriteFailure, kRenameSite);
-    renamed_ = true;
-  }
-
- private:
-  std::string name_;
-  int descriptor_ = -1;
-  bool renamed_ = false;
-};
 
 // Numbers joined by single blanks.
 template <typename Numbers>
@@ -127,12 +75,10 @@ std::string Joined(const Numbers& numbers) {
 
 }  // namespace
 
-std::string SlotFileName(char slot, std::string_view extension) {
-  return std::string("savegam") + slot + std::string(extension);
-}
+std::string SlotFileName(char slot) { return std::string("savegam") + slot + ".DAT"; }
 
 void LoadPosition() {
-  TextFileReader file(Game.RestoreRequested ? SlotFileName(Game.SaveSlot, ".dat") : "STARTUP.DAT",
+  TextFileReader file(Game.RestoreRequested ? SlotFileName(Game.SaveSlot) : "STARTUP.DAT",
                       kLoadOpenSites);
   for (int object = 1; object <= kObjectCount; ++object) {
     Game.Objects[object].Name = file.ReadTextUpTo('-', kNameCutShort);
@@ -166,8 +112,8 @@ void LoadPosition() {
 }
 
 void WritePosition(char slot, const Text& comment) {
-  const std::string slot_file = ResolveFileName(SlotFileName(slot, ".DAT"));
-  TemporarySaveFile save(slot_file + ".tmp");
+  const std::string slot_file = ResolveFileName(SlotFileName(slot));
+  TemporarySaveFile save(slot_file);
   for (int object = 1; object <= kObjectCount; ++object) {
     const Object& thing = Game.Objects[object];
     // The name is written whole and the "-" after it, never cut off: the
@@ -195,7 +141,7 @@ void WritePosition(char slot, const Text& comment) {
   }
   save.WriteLine(reals);
   save.WriteLine(UpperCase(comment).str());
-  save.RenameOver(slot_file);
+  save.RenameOverSlot();
 }
 
 }  // namespace shardkeep

@@ -2,16 +2,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "state/text.h"
 
 namespace shardkeep {
 
-// The file of save slot `slot` ('1' to '9'): "savegam", the digit and the
-// extension. Names are matched without regard to case, so every form names
-// the same file.
-std::string SlotFileName(char slot, std::string_view extension = ".DAT");
+// The file of save slot `slot` ('1' to '9'): "savegam", the digit and
+// ".DAT". SAVE, RESTORE's check and the loader all look for this one name, so
+// that on a file system that tells case apart they still reach one file.
+std::string SlotFileName(char slot);
 
 // Loads the starting position, or slot SaveSlot when RestoreRequested is
 // set (then shows the saved comment on the screen).

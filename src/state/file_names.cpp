@@ -22,18 +22,20 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 std::string ResolveFileName(const std::string& wanted) {
   DIR* directory = opendir(".");
   if (directory == nullptr) return wanted;
-  std::string found = wanted;
-  bool exact = false;
+  std::string found;
   while (dirent* entry = readdir(directory)) {
     const std::string name = entry->d_name;
     if (name == wanted) {
-      exact = true;
+      found = name;
       break;
     }
-    if (found == wanted && SameIgnoringCase(name, wanted)) found = name;
+    // The order of a directory listing may change when an entry is replaced,
+    // so of several other spellings the least one counts: every lookup picks
+    // the same entry.
+    if (SameIgnoringCase(name, wanted) && (found.empty() || name < found)) found = name;
   }
   closedir(directory);
-  return exact ? wanted : found;
+  return found.empty() ? wanted : found;
 }
 
 bool FileExists(const std::string& wanted) {

@@ -7,7 +7,9 @@
 namespace shardkeep {
 
 // The name of the directory entry that equals `wanted` ignoring case, or
-// `wanted` itself when there is none (so a new file gets that name).
+// `wanted` itself when there is none (so a new file gets that name). An entry
+// spelt exactly like `wanted` comes first; of several other spellings, the
+// least in byte order.
 std::string ResolveFileName(const std::string& wanted);
 
 // True when the current directory holds a regular file of that name (any

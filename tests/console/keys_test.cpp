@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "console/terminal.h"
 #include "state/run_error.h"
 #include "support/in_process.h"
 
@@ -92,6 +94,35 @@ TEST(Keys, YesNoIgnoresEverythingButYAndN) {
 TEST(Keys, SlotChoiceTakesOnlyTheAllowedCharacters) {
   InProcessGame game(std::string("0a\x1b" "1\x1bOP\r") + std::string("\0\x78", 2) + "7");
   EXPECT_EQ(ReadKeyFrom("123456789"), '7');
+}
+
+// A sequence no terminal sends: ESC [ with more semicolons than an int can
+// count, then a digit and a final byte. It is one unknown key, nothing more.
+class SemicolonFlood : public Terminal {
+ public:
+  static constexpr std::int64_t kSemicolons = std::int64_t{1} << 31;
+  bool IsInteractive() const override { return false; }
+  bool Write(std::string_view) override { return true; }
+  bool ClearScreen() override { return true; }
+  int ReadByte(int) override {
+    const std::int64_t at = next_++;
+    if (at < 2) return "\x1b["[at];
+    if (at < 2 + kSemicolons) return ';';
+    const std::string tail = "5~x";
+    const std::int64_t in_tail = at - 2 - kSemicolons;
+    return in_tail < static_cast<std::int64_t>(tail.size()) ? tail[in_tail] : kEndOfInput;
+  }
+
+ private:
+  std::int64_t next_ = 0;
+};
+
+TEST(Keys, EndlessParameterListIsOneUnknownKey) {
+  InProcessGame game;
+  SemicolonFlood flood;
+  SetActiveTerminal(&flood);
+  EXPECT_EQ(ReadKeyCode(), 0);
+  EXPECT_EQ(ReadKeyCode(), 'x');
 }
 
 }  // namespace

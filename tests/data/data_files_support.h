@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -20,6 +21,13 @@ using ScratchDirectory = TempDir;
 
 inline void WriteFile(const std::string& name, const std::string& bytes) { TempDir::Write(name, bytes); }
 inline std::string ReadFile(const std::string& name) { return TempDir::Read(name); }
+
+// The names a save of this process tries for its temporary file beside
+// `slot_file`, in order, and how many it tries.
+inline constexpr int kTemporaryNameTries = 100;
+inline std::string TemporaryName(const std::string& slot_file, int attempt) {
+  return slot_file + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+}
 
 // The run-time error that `action` raises, or nothing when it returns.
 template <typename Action>

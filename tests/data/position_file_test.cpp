@@ -171,6 +171,32 @@ TEST(PositionFile, SlotFileKeepsTheNameOfAnEntryThatIsAlreadyThere) {
   EXPECT_EQ(Game.PositionComment.str(), "AGAIN");
 }
 
+// Saves copied between machines can leave a slot under several spellings.
+// SAVE, RESTORE's check and the loader must reach one and the same of them,
+// or the player saves one game and gets another back.
+TEST(PositionFile, SaveRestoreAndLoadReachOneFileAmongSpellingsOfASlot) {
+  const std::vector<std::vector<std::string>> spellings = {
+      {"savegam1.DAT", "savegam1.dat"},
+      {"SAVEGAM1.DAT", "savegam1.dat", "Savegam1.Dat"},
+  };
+  for (const std::vector<std::string>& names : spellings) {
+    SCOPED_TRACE(names.back());
+    ScratchDirectory scratch;
+    InProcessGame game;
+    SetUnusualPosition();
+    WritePosition('1', "older");
+    const std::string older = ReadFile(ResolveFileName("savegam1.DAT"));
+    std::filesystem::remove(ResolveFileName("savegam1.DAT"));
+    for (const std::string& name : names) WriteFile(name, older);
+
+    WritePosition('1', "brand new");
+    ASSERT_TRUE(FileExists(SlotFileName('1')));
+    Restore('1');
+    EXPECT_EQ(Game.PositionComment.str(), "BRAND NEW");
+    EXPECT_EQ(DirectoryEntries().size(), names.size()) << "the other spellings stay as they were";
+  }
+}
+
 TEST(PositionFile, RestoreShowsTheCommentOnTheScreenOnly) {
   ScratchDirectory scratch;
   InProcessGame game;
@@ -221,10 +247,15 @@ TEST(PositionFile, FailedSaveKeepsTheEarlierFile) {
   SetUnusualPosition();
   WriteFile("savegam5.DAT", "EARLIER");
 
-  mkdir("savegam5.DAT.tmp", 0755);
+  // Every name the save could give its temporary file is taken.
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    mkdir(TemporaryName("savegam5.DAT", attempt).c_str(), 0755);
+  }
   EXPECT_TRUE(IsRunError(RunErrorOf([] { WritePosition('5', "x"); }), kWriteFailure, 0x0301));
   EXPECT_EQ(ReadFile("savegam5.DAT"), "EARLIER");
-  std::filesystem::remove("savegam5.DAT.tmp");
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    std::filesystem::remove(TemporaryName("savegam5.DAT", attempt));
+  }
 
   // A file size limit makes the write fail part-way through the objects.
   rlimit old_limit{};
