@@ -118,6 +118,11 @@ class SemicolonFlood : public Terminal {
 };
 
 TEST(Keys, EndlessParameterListIsOneUnknownKey) {
+#ifdef __SANITIZE_ADDRESS__
+  // Two thousand million bytes take minutes under the sanitizers; the
+  // normal build reads them in seconds, and a counter that wraps crashes it.
+  GTEST_SKIP() << "too slow under the sanitizers";
+#endif
   InProcessGame game;
   SemicolonFlood flood;
   SetActiveTerminal(&flood);
