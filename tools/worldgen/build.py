@@ -78,6 +78,13 @@ def check_names():
             check(not name.startswith(special), f"object {i}: starts with {special}")
         first = name.split()[0]
         check(find_object(names, first) == i, f"object {i}: its word {first} finds another")
+    # A word that begins another name's word (BOOK and BOOKCASE) would make a
+    # player who shortens the longer one reach the wrong thing.
+    firsts = {i: name.split()[0] for i, name in names.items()}
+    for i, word in firsts.items():
+        for j, other in firsts.items():
+            check(i == j or not other.startswith(word),
+                  f"object {i}: its word {word} begins the word {other} of object {j}")
     # Names given during play must not be hidden by lower-numbered objects.
     for i, new in RUNTIME_NAMES.items():
         during = dict(names)
