@@ -157,7 +157,7 @@ OBJECTS = {
     1: ("KING", 1, 0),              # weighs 85 once freed
     2: ("SHACKLES", 1, 0),
     3: ("MEDUSA", 2, 0),            # becomes STONE STATUE
-    4: ("POLISHED WALLS", 3, 0),
+    4: ("REFLECTIONS", 3, 0),
     5: ("CLAW MARKS", 5, 0),
     6: ("FURNACE", 4, 0),
     7: ("PLAQUE", 40, 0),
@@ -249,7 +249,7 @@ OBJECTS = {
     93: ("BOWL", 34, 2),
     94: ("SPOON", 34, 1),
     95: ("SOCK", 7, 1),
-    96: ("BRAZIER", 42, 0),
+    96: ("HOOKS", 42, 0),
     97: ("WINDOW PAINTED SHUT", 15, 0),
     98: ("RAINBOW SCROLL", 14, 1),  # the joining spell
     99: ("RING OF OATHS", 44, 1),   # the offering
