@@ -11,13 +11,13 @@
 # Optional beside it: NAME.rc (exit status, default 0), NAME.err (standard
 # error, default empty), NAME.printer (the expected PRINTER.TXT), NAME.remove
 # (names of data files to take away), and NAME.setup/, whose files are copied
-# in over the data files, except FILE.changes: that one holds lines that
-# replace lines of the data file FILE, each written "NUMBER: new text" (line 1
-# is the first); lines starting with "#" there are notes. NAME.prepare holds
-# shell lines run in the game's directory just before the game, in the same
-# shell, so that a `ulimit` there holds for the game ($GAME names the game,
-# $SETUP the NAME.setup folder); NAME.check holds shell lines run there after
-# the game ended, and the test fails when they fail.
+# in over the data files, except FILE.changes: that one holds only the lines
+# of the data file FILE that differ, each written "NUMBER: new text", and is
+# applied by tests/apply_changes.sh. NAME.prepare holds shell lines run in
+# the game's directory just before the game, in the same shell, so that a
+# `ulimit` there holds for the game ($GAME names the game, $SETUP the
+# NAME.setup folder); NAME.check holds shell lines run there after the game
+# ended, and the test fails when they fail.
 # Data files come from the folder's data/ directory, or the game's own data/.
 set -u
 binary=$(realpath "$1")
@@ -37,37 +37,6 @@ if ! head -n 1 "$script" | grep -q '^#'; then
 fi
 awk 'typing || !/^#/ { typing = 1; print }' "$script" > "$work/typed.in"
 
-# Writes FILE with the lines of CHANGES put in place of its own; a line end
-# of the file (CR LF or LF) is kept as it was.
-apply_changes() {
-  local changes=$1 file=$2
-  awk -v changes="$changes" '
-    BEGIN {
-      while ((getline line < changes) > 0) {
-        sub(/\r$/, "", line)
-        if (line ~ /^#/ || line == "") continue
-        if (line !~ /^[0-9]+:$/ && line !~ /^[0-9]+: /) {
-          print changes ": not NUMBER: text: " line > "/dev/stderr"; failed = 1; exit
-        }
-        colon = index(line, ":")
-        replacement[substr(line, 1, colon - 1) + 0] = substr(line, colon + 2)
-      }
-    }
-    FNR in replacement {
-      end = ($0 ~ /\r$/) ? "\r" : ""
-      print replacement[FNR] end
-      delete replacement[FNR]
-      next
-    }
-    { print }
-    END {
-      if (failed) exit 1
-      for (number in replacement) {
-        print changes ": line " number " is past the end of the file" > "/dev/stderr"; exit 1
-      }
-    }' "$file" > "$file.new" && mv "$file.new" "$file"
-}
-
 if [ -d "$folder/data" ]; then data="$folder/data"; else data="$repo/data"; fi
 cp "$data"/*.DAT "$run_dir"/
 if [ -d "$base.setup" ]; then
@@ -79,7 +48,7 @@ if [ -d "$base.setup" ]; then
       echo "FAIL: $(basename "$changes") changes a file that is not among the data files"
       exit 1
     fi
-    apply_changes "$changes" "$file" || { echo "FAIL: $(basename "$changes") cannot be applied"; exit 1; }
+    "$repo/tests/apply_changes.sh" "$changes" "$file" || exit 1
     rm "$changes"
   done
 fi
