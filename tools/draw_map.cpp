@@ -5,12 +5,10 @@
 // room it leaves; an exit and the exit straight back are one edge. The exits
 // that puzzles open are dashed and say what opens them; the doors that
 // carry the player off are dotted. Every position is in the graph, and so
-// is the route of each straight edge; Graphviz routes the rest around the
-// rooms when drawn with `neato -n2`.
+// is the route of most edges (map_routes.h); Graphviz routes the rest
+// around the rooms when drawn with `neato -n2`.
 //
 // Usage: draw_map [data directory]   (default: the current directory)
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,24 +16,22 @@
 
 #include "load_world.h"
 #include "map_layout.h"
-#include "state/verbs.h"
+#include "map_routes.h"
 #include "puzzle_exits.h"
 #include "state/game_state.h"
+#include "state/verbs.h"
 
 namespace {
 
 using namespace shardkeep;
+using map_routes::kArrowLength;
+using map_routes::RouteOf;
+using map_routes::Wrapped;
 
 constexpr const char* kLevelNames[kLevelCount] = {"Upper floor", "Ground floor", "Dungeon"};
 constexpr const char* kLevelColours[kLevelCount] = {"#eef4fb", "#f6f3ea", "#e2e2e2"};
 constexpr const char* kPuzzleColour = "#b03a2e";
 constexpr const char* kDoorColour = "#1f5f8b";
-
-// Edge labels are 9-point Helvetica: about this wide per character, and
-// this high per line.
-constexpr double kCharacterWidth = 5.2;
-constexpr double kLineHeight = 11;
-constexpr double kArrowLength = 6;
 
 int Opposite(int direction) { return direction % 2 == 1 ? direction + 1 : direction - 1; }
 
@@ -117,78 +113,6 @@ std::vector<Edge> EdgesOf(const Exits& exits) {
   return edges;
 }
 
-// The exits that puzzles open between levels: their labels stand beside
-// their rooms as notes, since the edge itself runs far.
-std::vector<const PuzzleExit*> NotedPuzzles(const std::vector<Edge>& edges, const Levels& levels) {
-  std::vector<const PuzzleExit*> noted;
-  for (const Edge& edge : edges) {
-    if (levels[edge.from] != levels[edge.to]) noted.insert(noted.end(), edge.puzzles.begin(), edge.puzzles.end());
-  }
-  return noted;
-}
-
-struct Vector {
-  double x = 0, y = 0;
-};
-Vector operator+(Vector a, Vector b) { return {a.x + b.x, a.y + b.y}; }
-Vector operator*(double k, Vector a) { return {k * a.x, k * a.y}; }
-Vector At(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-
-std::string Text(Vector v) {
-  std::ostringstream out;
-  out << std::lround(v.x) << "," << std::lround(v.y);
-  return out.str();
-}
-
-Vector LabelSize(const std::string& text) {
-  double widest = 0, lines = 0;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    widest = std::max(widest, static_cast<double>(line.size()) * kCharacterWidth);
-    ++lines;
-  }
-  return {widest, lines * kLineHeight};
-}
-
-// Whether the straight line between two boxes' centres misses every other
-// box (with a little room to spare).
-bool ClearLine(Point a, Point b, const MapLayout& map) {
-  for (const auto& [box, centre] : map.at) {
-    if ((centre.x == a.x && centre.y == a.y) || (centre.x == b.x && centre.y == b.y)) continue;
-    for (int step = 0; step <= 100; ++step) {
-      const double x = a.x + (b.x - a.x) * step / 100.0, y = a.y + (b.y - a.y) * step / 100.0;
-      if (std::abs(x - centre.x) < kBoxWidth / 2.0 + 4 && std::abs(y - centre.y) < kBoxHeight / 2.0 + 4) return false;
-    }
-  }
-  return true;
-}
-
-// The route of a straight edge and where its labels stand: the direction
-// words beside each end, the label to the right of an upright line and
-// below the boxes of a level one.
-std::string StraightRoute(Point a, Point b, bool arrow, const std::string& label) {
-  const Vector from = At(a), to = At(b);
-  const Vector d{to.x - from.x, to.y - from.y};
-  const double length = std::hypot(d.x, d.y);
-  const Vector u = (1 / length) * d, normal{-u.y, u.x};
-  // The line leaves each box where it crosses the box's edge.
-  const double inside = std::min(d.x == 0 ? 1.0 : kBoxWidth / 2.0 / std::abs(d.x), d.y == 0 ? 1.0 : kBoxHeight / 2.0 / std::abs(d.y));
-  const Vector start = from + inside * d, end = to + (-inside) * d;
-  const Vector last = arrow ? end + (-kArrowLength) * u : end;
-  const Vector third = start + (1.0 / 3) * Vector{last.x - start.x, last.y - start.y};
-  const Vector two_thirds = start + (2.0 / 3) * Vector{last.x - start.x, last.y - start.y};
-  std::string route = "pos=\"" + (arrow ? "e," + Text(end) + " " : "") + Text(start) + " " + Text(third) + " " +
-                      Text(two_thirds) + " " + Text(last) + "\", tail_lp=\"" + Text(start + 9 * u + 7 * normal) +
-                      "\", head_lp=\"" + Text(end + (-9) * u + 7 * normal) + "\"";
-  if (!label.empty()) {
-    const Vector size = LabelSize(label), middle = 0.5 * (from + to);
-    const Vector spot = d.y == 0 ? Vector{middle.x, middle.y - kBoxHeight / 2.0 - 4 - size.y / 2}
-                                 : Vector{middle.x + 6 + size.x / 2, middle.y};
-    route += ", lp=\"" + Text(spot) + "\"";
-  }
-  return route;
-}
-
 void PrintRooms(const MapLayout& map) {
   for (int level = 0; level < kLevelCount; ++level) {
     const Frame& frame = map.frames[level];
@@ -197,7 +121,6 @@ void PrintRooms(const MapLayout& map) {
               << "    label=" << Quoted(kLevelNames[level]) << "; bb=\"" << frame.left << "," << frame.bottom << ","
               << frame.right << "," << frame.top << "\"; fillcolor=" << Quoted(kLevelColours[level]) << ";\n";
     for (int room : frame.boxes) {
-      if (room >= kFirstNote) continue;
       const bool start = room == Game.CurrentRoom;
       const Point at = map.at.at(room);
       std::cout << "    r" << room << " [pos=\"" << at.x << "," << at.y << "\", label=<" << Html(Game.Rooms[room].Title.str())
@@ -208,53 +131,38 @@ void PrintRooms(const MapLayout& map) {
   }
 }
 
-void PrintNotes(const std::vector<const PuzzleExit*>& noted, const MapLayout& map) {
-  for (std::size_t i = 0; i < noted.size(); ++i) {
-    const Point at = map.at.at(kFirstNote + static_cast<int>(i));
-    std::cout << "  note" << i + 1 << " [shape=plaintext, style=\"\", fixedsize=false, fontsize=9, fontcolor=\"" << kPuzzleColour
-              << "\", pos=\"" << at.x << "," << at.y << "\", label=" << Quoted(HowItOpens(*noted[i])) << "];\n";
-  }
-}
-
-void PrintExits(const std::vector<Edge>& edges, const Levels& levels, const MapLayout& map) {
+void PrintExits(const std::vector<Edge>& edges, const MapLayout& map) {
   for (const Edge& edge : edges) {
     std::string label;
-    if (levels[edge.from] == levels[edge.to]) {
-      for (const PuzzleExit* puzzle : edge.puzzles) label += (label.empty() ? "" : "\n") + HowItOpens(*puzzle);
-    }
+    for (const PuzzleExit* puzzle : edge.puzzles) label += (label.empty() ? "" : "\n") + Wrapped(HowItOpens(*puzzle));
     std::cout << "  r" << edge.from << " -> r" << edge.to << " [taillabel=" << Quoted(DirectionWord(edge.direction));
     if (edge.back != 0) std::cout << ", headlabel=" << Quoted(DirectionWord(edge.back)) << ", dir=none";
     if (!edge.puzzles.empty()) std::cout << ", style=dashed, color=\"" << kPuzzleColour << "\", fontcolor=\"" << kPuzzleColour << "\"";
     if (!label.empty()) std::cout << ", label=" << Quoted(label);
-    const Point from = map.at.at(edge.from), to = map.at.at(edge.to);
-    if (levels[edge.from] == levels[edge.to] && ClearLine(from, to, map)) {
-      std::cout << ", " << StraightRoute(from, to, edge.back == 0, label);
-    }
-    std::cout << "];\n";
+    std::cout << RouteOf(edge.from, edge.to, edge.back == 0, label, map) << "];\n";
   }
 }
 
-// The doors that carry the player off, and the maze's way out.
-void PrintOtherWays() {
+// The doors that carry the player off (Graphviz routes these freely: no
+// exit, they may run anywhere), and the maze's way out.
+void PrintOtherWays(const MapLayout& map) {
   for (const CarryingDoor& door : kCarryingDoors) {
     const int room = Game.Objects[door.door].Location;
     if (room < 1 || room > kRoomCount) continue;
+    const std::string label = Game.Verbs[kOpenVerb].str() + " " + Name(door.door);
     std::cout << "  r" << room << " -> r" << door.destination << " [style=dotted, color=\"" << kDoorColour
-              << "\", fontcolor=\"" << kDoorColour << "\", label="
-              << Quoted(Game.Verbs[kOpenVerb].str() + " " + Name(door.door)) << "];\n";
+              << "\", fontcolor=\"" << kDoorColour << "\", label=" << Quoted(label) << "];\n";
   }
-  std::cout << "  r" << kMazeRoom << " -> r" << kMazeExitRoom << " [label=\"way out: row " << kMazeExitRow << ", column "
-            << kMazeExitColumn << "\"];\n";
+  const std::string label = "way out: row " + std::to_string(kMazeExitRow) + ", column " + std::to_string(kMazeExitColumn);
+  std::cout << "  r" << kMazeRoom << " -> r" << kMazeExitRoom << " [label=" << Quoted(label)
+            << RouteOf(kMazeRoom, kMazeExitRoom, true, label, map) << "];\n";
 }
 
 void PrintMap() {
   const Exits exits = AllExits();
   const Levels levels = LevelsOf(exits);
   const std::vector<Edge> edges = EdgesOf(exits);
-  const std::vector<const PuzzleExit*> noted = NotedPuzzles(edges, levels);
-  std::vector<Note> notes;
-  for (const PuzzleExit* puzzle : noted) notes.push_back({puzzle->room, puzzle->direction});
-  const MapLayout map = LayOut(exits, levels, notes);
+  const MapLayout map = LayOut(exits, levels);
   std::cout << "// The rooms of Shardkeep and their exits, drawn by tools/draw_map from data/.\n"
             << "// Render with: neato -n2 -Tsvg (tools/redraw_map.sh redraws every picture).\n"
             << "digraph shardkeep {\n"
@@ -265,9 +173,8 @@ void PrintMap() {
             << "  edge [fontname=\"Helvetica\", fontsize=9, labelfontsize=9, labelfontcolor=\"#555555\", arrowsize="
             << kArrowLength / 10 << "];\n";
   PrintRooms(map);
-  PrintNotes(noted, map);
-  PrintExits(edges, levels, map);
-  PrintOtherWays();
+  PrintExits(edges, map);
+  PrintOtherWays(map);
   std::cout << "}\n";
 }
 

@@ -65,23 +65,19 @@ struct Frame {
   std::vector<int> boxes;
 };
 
-// Room boxes are kBoxWidth by kBoxHeight points; a note (a label that
-// stands beside its room) is given the same room.
+// Room boxes are kBoxWidth by kBoxHeight points, on a grid of cells twice
+// kHalfCellWidth by kHalfCellHeight: wide enough between boxes for an
+// edge's short label.
 inline constexpr int kBoxWidth = 152;
 inline constexpr int kBoxHeight = 40;
+inline constexpr int kHalfCellWidth = 120;
+inline constexpr int kHalfCellHeight = 70;
 
 struct MapLayout {
   std::array<Frame, kLevelCount> frames;
-  std::map<int, Point> at;  // rooms by number; notes from kFirstNote on
+  std::map<int, Point> at;  // the rooms by number
   int width = 0, height = 0;
 };
-
-// A label for an exit that leaves `room` by `direction` for another level;
-// it stands half a cell aside from its room, toward the exit.
-struct Note {
-  int room, direction;
-};
-inline constexpr int kFirstNote = kRoomCount + 1;
 
 namespace layout {
 
@@ -93,10 +89,8 @@ struct Spot {
 };
 inline constexpr Spot kStep[kDirectionCount + 1] = {{0, 0}, {0, -2}, {0, 2}, {-2, 0}, {2, 0}, {1, -1}, {1, 1}};
 
-// Points per half cell, and the space around a level's rooms inside its
-// frame (the top holds the level's name) and between frames.
-inline constexpr int kHalfCellWidth = 120;
-inline constexpr int kHalfCellHeight = 70;
+// The space around a level's rooms inside its frame (the top holds the
+// level's name) and between frames.
 inline constexpr int kFrameSide = 100;
 inline constexpr int kFrameTop = 65;
 inline constexpr int kFrameBottom = 45;
@@ -204,10 +198,10 @@ inline std::pair<int, int> StairToGround(Level level, const Exits& exits, const 
 
 }  // namespace layout
 
-// Lays out every level with its notes, stacks the levels, each shifted so
+// Lays out every level, stacks them, each shifted so
 // that its stair lines up with the ground-floor room it leads to, and turns
 // the picture's y upward as Graphviz has it.
-inline MapLayout LayOut(const Exits& exits, const Levels& levels, const std::vector<Note>& notes) {
+inline MapLayout LayOut(const Exits& exits, const Levels& levels) {
   using namespace layout;
   MapLayout map;
   for (int level = 0; level < kLevelCount; ++level) {
@@ -216,14 +210,8 @@ inline MapLayout LayOut(const Exits& exits, const Levels& levels, const std::vec
       if (levels[room] == level) rooms.push_back(room);
     }
     if (rooms.empty()) continue;
-    std::map<int, Spot> spots = PlaceLevel(rooms, level == kGroundFloor ? Game.CurrentRoom : rooms.front(), exits, levels);
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-      if (levels[notes[i].room] != level) continue;
-      const Spot room = spots[notes[i].room];
-      const int down = notes[i].direction == kUp || notes[i].direction == kNorth ? -1 : 1;
-      spots[kFirstNote + static_cast<int>(i)] = FreeSpotNear({room.x + 1, room.y + down}, spots);
-    }
-    map.frames[level] = FrameAround(spots, map.at);
+    const int first = level == kGroundFloor ? Game.CurrentRoom : rooms.front();
+    map.frames[level] = FrameAround(PlaceLevel(rooms, first, exits, levels), map.at);
   }
   int top = 0;
   for (int level = 0; level < kLevelCount; ++level) {
