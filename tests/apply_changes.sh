@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Rewrites FILE with the lines of CHANGES put in place of its own:
+# Writes OUT: the lines of BASE, with those that CHANGES names put in place.
 #
-#     tests/apply_changes.sh CHANGES FILE
+#     tests/apply_changes.sh CHANGES BASE OUT
 #
 # CHANGES holds one line per changed line, "NUMBER: new text" (line 1 is the
-# first); lines starting with "#" are notes. Each line keeps the line end it
-# had in FILE (CR LF or LF). A malformed line, or a number past the end of
-# FILE, fails and leaves FILE as it was.
+# first); lines starting with "#" are notes, and a line "from: NAME" is for
+# the caller (it names the file that BASE is). Each line keeps the line end
+# it had in BASE (CR LF or LF). A malformed line, or a number past the end of
+# BASE, fails and leaves OUT as it was. OUT may be BASE itself.
 set -u
 changes=$1
-file=$2
+base=$2
+out=$3
 awk -v changes="$changes" '
   BEGIN {
     while ((getline line < changes) > 0) {
       sub(/\r$/, "", line)
-      if (line ~ /^#/ || line == "") continue
+      if (line ~ /^#/ || line ~ /^from: / || line == "") continue
       if (line !~ /^[0-9]+:$/ && line !~ /^[0-9]+: /) {
         print changes ": not NUMBER: text: " line > "/dev/stderr"; failed = 1; exit
       }
@@ -34,4 +36,4 @@ awk -v changes="$changes" '
     for (number in replacement) {
       print changes ": line " number " is past the end of the file" > "/dev/stderr"; exit 1
     }
-  }' "$file" > "$file.new" && mv "$file.new" "$file" || { rm -f "$file.new"; exit 1; }
+  }' "$base" > "$out.new" && mv "$out.new" "$out" || { rm -f "$out.new"; exit 1; }

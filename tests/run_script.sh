@@ -11,13 +11,15 @@
 # Optional beside it: NAME.rc (exit status, default 0), NAME.err (standard
 # error, default empty), NAME.printer (the expected PRINTER.TXT), NAME.remove
 # (names of data files to take away), and NAME.setup/, whose files are copied
-# in over the data files, except FILE.changes: that one holds only the lines
-# of the data file FILE that differ, each written "NUMBER: new text", and is
-# applied by tests/apply_changes.sh. NAME.prepare holds shell lines run in
-# the game's directory just before the game, in the same shell, so that a
-# `ulimit` there holds for the game ($GAME names the game, $SETUP the
-# NAME.setup folder); NAME.check holds shell lines run there after the game
-# ended, and the test fails when they fail.
+# in over the data files, except FILE.changes: that one makes FILE from the
+# data file of that name, or from the data file that its line "from: NAME"
+# names, and holds only the lines that differ, each written "NUMBER: new
+# text" (tests/apply_changes.sh applies them). NAME.prepare holds shell lines
+# run in the game's directory just before the game, in the same shell, so
+# that a `ulimit` there holds for the game ($GAME names the game, $SETUP a
+# folder with the fixture's files as they were copied in); NAME.check holds
+# shell lines run there after the game ended, and the test fails when they
+# fail.
 # Data files come from the folder's data/ directory, or the game's own data/.
 set -u
 binary=$(realpath "$1")
@@ -39,18 +41,24 @@ awk 'typing || !/^#/ { typing = 1; print }' "$script" > "$work/typed.in"
 
 if [ -d "$folder/data" ]; then data="$folder/data"; else data="$repo/data"; fi
 cp "$data"/*.DAT "$run_dir"/
+# The fixture's files are built whole in setup/ (the hooks see them there as
+# $SETUP), then copied in over the data files.
+setup=$work/setup
+mkdir "$setup"
 if [ -d "$base.setup" ]; then
-  cp -r "$base.setup"/. "$run_dir"/
-  for changes in "$run_dir"/*.changes; do
+  cp -r "$base.setup"/. "$setup"/
+  for changes in "$setup"/*.changes; do
     [ -e "$changes" ] || continue
-    file=${changes%.changes}
-    if [ ! -f "$file" ]; then
-      echo "FAIL: $(basename "$changes") changes a file that is not among the data files"
+    name=$(basename "$changes" .changes)
+    from=$(sed -n 's/^from: //p' "$changes" | tr -d '\r')
+    if [ ! -f "$run_dir/${from:-$name}" ]; then
+      echo "FAIL: $(basename "$changes") starts from ${from:-$name}, which is not among the data files"
       exit 1
     fi
-    "$repo/tests/apply_changes.sh" "$changes" "$file" || exit 1
+    "$repo/tests/apply_changes.sh" "$changes" "$run_dir/${from:-$name}" "$setup/$name" || exit 1
     rm "$changes"
   done
+  cp -r "$setup"/. "$run_dir"/
 fi
 if [ -f "$base.remove" ]; then
   while read -r name; do rm -f "$run_dir/$name"; done < "$base.remove"
@@ -63,7 +71,7 @@ fi
 (
   cd "$run_dir" || exit
   GAME=$binary
-  SETUP=$base.setup
+  SETUP=$setup
   if [ -f "$base.prepare" ]; then eval "$(cat "$base.prepare")" > "$work/prepare.log" 2>&1; fi
   timeout 60 "$binary" < "$work/typed.in" 2> "$work/screen.err"
   echo $? > "$work/screen.status"

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$repo"/data/*.DAT "$work"/
 for changes in "$folder"/*.changes; do
   name=$(basename "$changes" .changes)
-  "$repo/tests/apply_changes.sh" "$changes" "$work/$name" || exit 1
+  "$repo/tests/apply_changes.sh" "$changes" "$work/$name" "$work/$name" || exit 1
 done
 "$checker" "$work" > "$work/checker.out" 2> "$work/checker.err"
 status=$?
