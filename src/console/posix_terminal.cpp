@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstddef>
 
+#include "state/signal_chain.h"
+
 namespace shardkeep {
 
 namespace {
@@ -22,11 +24,15 @@ termios game_settings;
 // are written back, so that no handler sets the game's mode again after that.
 volatile sig_atomic_t game_mode_wanted = 0;
 
-// The signals whose handling the terminal changes while it lives.
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP, SIGCONT, SIGPIPE};
-constexpr std::size_t kSignalCount = sizeof(kHandledSignals) / sizeof(kHandledSignals[0]);
-struct sigaction previous_actions[kSignalCount];
-bool action_changed[kSignalCount];
+// The signals whose default action ends the program, besides the real-time
+// ones (SIGRTMIN to SIGRTMAX); SIGPIPE is ignored instead.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2,   SIGALRM, SIGTERM, SIGSTKFLT,
+                                  SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+// The actions the terminal replaced while it lives, by signal number.
+struct sigaction previous_actions[NSIG];
+bool action_changed[NSIG];
 
 // --- Used from signal handlers: async-signal-safe calls only. ---
 
@@ -35,11 +41,16 @@ void ApplySettings(const termios& settings) {
   }
 }
 
-void SetAction(int signal_number, void (*handler)(int)) {
+struct sigaction ActionOf(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
+  return action;
+}
+
+void SetAction(int signal_number, void (*handler)(int)) {
+  const struct sigaction action = ActionOf(handler);
   sigaction(signal_number, &action, nullptr);
 }
 
@@ -70,13 +81,16 @@ void ResumeGameMode() {
 }
 
 // A signal that ends the program: the terminal's own settings first, then
-// the signal's own action, so the exit status tells the signal.
-void RestoreAndEnd(int signal_number) {
+// the signal's own action, so the exit status tells the signal. A fault of
+// the processor goes on to the handler that was there before (a sanitizer's
+// report), if any.
+void RestoreAndEnd(int signal_number, siginfo_t* details, void* context) {
   const int saved_errno = errno;
   RestoreOwnSettings();
-  SetAction(signal_number, SIG_DFL);
-  Unblock(signal_number);
-  raise(signal_number);
+  struct sigaction ending {};
+  ending.sa_handler = SIG_DFL;
+  const bool fault = IsProcessorFault(signal_number, details);
+  PassOnSignal(signal_number, details, context, fault ? previous_actions[signal_number] : ending);
   errno = saved_errno;
 }
 
@@ -102,32 +116,35 @@ void ResumeAfterStop(int) {
 
 // --- Set-up and clean-up. ---
 
-void (*HandlerFor(int signal_number))(int) {
-  switch (signal_number) {
-    case SIGTSTP: return RestoreAndStop;
-    case SIGCONT: return ResumeAfterStop;
-    case SIGPIPE: return SIG_IGN;
-    default: return RestoreAndEnd;
-  }
+// Replaces the action for one signal, unless the signal was ignored from the
+// start (nohup, a background job): then it stays ignored.
+void Replace(int signal_number, const struct sigaction& action) {
+  if (sigaction(signal_number, nullptr, &previous_actions[signal_number]) != 0) return;
+  if (previous_actions[signal_number].sa_handler == SIG_IGN) return;
+  sigaction(signal_number, &action, nullptr);
+  action_changed[signal_number] = true;
 }
 
-// A signal ignored from the start (nohup, a background job) stays ignored.
 void InstallHandlers(bool terminal_signals) {
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    const int signal_number = kHandledSignals[i];
-    if (!terminal_signals && signal_number != SIGPIPE) continue;
-    if (sigaction(signal_number, nullptr, &previous_actions[i]) != 0) continue;
-    if (previous_actions[i].sa_handler == SIG_IGN) continue;
-    SetAction(signal_number, HandlerFor(signal_number));
-    action_changed[i] = true;
+  Replace(SIGPIPE, ActionOf(SIG_IGN));
+  if (!terminal_signals) return;
+  Replace(SIGTSTP, ActionOf(RestoreAndStop));
+  Replace(SIGCONT, ActionOf(ResumeAfterStop));
+  struct sigaction ending {};
+  ending.sa_sigaction = RestoreAndEnd;
+  sigemptyset(&ending.sa_mask);
+  ending.sa_flags = SA_SIGINFO;
+  for (int signal_number : kEndingSignals) Replace(signal_number, ending);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+    Replace(signal_number, ending);
   }
 }
 
 void RemoveHandlers() {
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (!action_changed[i]) continue;
-    sigaction(kHandledSignals[i], &previous_actions[i], nullptr);
-    action_changed[i] = false;
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (!action_changed[signal_number]) continue;
+    sigaction(signal_number, &previous_actions[signal_number], nullptr);
+    action_changed[signal_number] = false;
   }
 }
 

@@ -13,9 +13,10 @@ namespace shardkeep {
 // and Ctrl+Q reach the game, Enter arrives as CR, and Ctrl+C, Ctrl+Z and
 // Ctrl+\ still send their signals. The terminal gets its own settings back
 // when the PosixTerminal is destroyed, when RestoreTerminal() is called, and
-// before the program ends or stops by a signal (SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT, SIGABRT, SIGTSTP); when the program is continued after a stop, the
-// game's mode is set again. While the program is a background job it leaves
+// before the program stops by Ctrl+Z (SIGTSTP) or ends by any signal whose
+// default action ends it (SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGXFSZ, the
+// real-time signals and all the others); when the program is continued
+// after a stop, the game's mode is set again. While the program is a background job it leaves
 // the terminal's settings to the foreground. A signal that was ignored when
 // the game started stays ignored. SIGPIPE is ignored meanwhile, so that
 // writing to a closed pipe is a failed write the game reports, not a silent

@@ -1,6 +1,7 @@
 // shardkeep: the game on a Linux terminal or a pipe. Arguments are ignored;
 // the data files are read from the current directory.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "console/posix_terminal.h"
@@ -15,8 +16,9 @@ int main() {
     PosixTerminal terminal;  // raw mode while it lives; restored on every way out
     SetActiveTerminal(&terminal);
     status = RunProgram();
-  } catch (const RunError& error) {
+  } catch (...) {
     RestoreTerminal();
+    const RunError error = ReportedError(std::current_exception());
     std::fputs((FormatRunError(error) + "\n").c_str(), stderr);
     status = error.code;
   }

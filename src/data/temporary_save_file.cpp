@@ -1,12 +1,14 @@
 #include "data/temporary_save_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string_view>
 
 #include "state/run_error.h"
+#include "state/signal_chain.h"
 
 namespace shardkeep {
 
@@ -22,6 +24,38 @@ constexpr FailSite kFolderSyncSite{kDataSegment, 0x0306};
 // Names tried before the save gives up: only files planted under this
 // game's own names can use them up.
 constexpr int kNameTries = 100;
+
+// The file a save is being written to, removed if a file size limit ends
+// the program part-way (SIGXFSZ): the signal handler reaches it here.
+char file_being_written[4096];
+struct sigaction action_before_save;
+bool size_signal_watched = false;
+
+void RemoveAndPassOn(int signal_number, siginfo_t* details, void* context) {
+  const int saved_errno = errno;
+  unlink(file_being_written);
+  PassOnSignal(signal_number, details, context, action_before_save);
+  errno = saved_errno;
+}
+
+// A limit ignored from the start makes the write fail instead (error 101),
+// and the destructor removes the file.
+void WatchSizeSignal(const std::string& name) {
+  if (name.size() >= sizeof file_being_written) return;
+  name.copy(file_being_written, name.size());
+  file_being_written[name.size()] = '\0';
+  if (sigaction(SIGXFSZ, nullptr, &action_before_save) != 0 || action_before_save.sa_handler == SIG_IGN) return;
+  struct sigaction remove {};
+  remove.sa_sigaction = RemoveAndPassOn;
+  sigemptyset(&remove.sa_mask);
+  remove.sa_flags = SA_SIGINFO;
+  size_signal_watched = sigaction(SIGXFSZ, &remove, nullptr) == 0;
+}
+
+void StopWatchingSizeSignal() {
+  if (size_signal_watched) sigaction(SIGXFSZ, &action_before_save, nullptr);
+  size_signal_watched = false;
+}
 
 void SyncFolder() {
   const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -44,9 +78,11 @@ TemporarySaveFile::TemporarySaveFile(std::string slot_file) : slot_file_(std::mo
     renamed_ = true;  // nothing of ours to remove
     RaiseRunError(kWriteFailure, kCreateSite);
   }
+  WatchSizeSignal(name_);
 }
 
 TemporarySaveFile::~TemporarySaveFile() {
+  StopWatchingSizeSignal();
   if (descriptor_ >= 0) close(descriptor_);
   if (!renamed_) unlink(name_.c_str());
 }
@@ -69,6 +105,7 @@ void TemporarySaveFile::RenameOverSlot() {
   if (close(closing) != 0) RaiseRunError(kWriteFailure, kCloseSite);
   if (rename(name_.c_str(), slot_file_.c_str()) != 0) RaiseRunError(kWriteFailure, kRenameSite);
   renamed_ = true;
+  StopWatchingSizeSignal();
   SyncFolder();
 }
 

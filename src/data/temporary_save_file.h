@@ -16,7 +16,8 @@ class TemporarySaveFile {
   // can be created.
   explicit TemporarySaveFile(std::string slot_file);
 
-  // Until RenameOverSlot succeeds, leaving the scope removes the file.
+  // Until RenameOverSlot succeeds, leaving the scope removes the file, and so
+  // does a file size limit that ends the program (SIGXFSZ) meanwhile.
   ~TemporarySaveFile();
   TemporarySaveFile(const TemporarySaveFile&) = delete;
   TemporarySaveFile& operator=(const TemporarySaveFile&) = delete;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -25,25 +27,36 @@ struct FileBytes {
   std::size_t size = 0;
 };
 
+// Only a regular file of a size that a world or a save can have is read: a
+// FIFO or a device would block or never end, a directory is no text, and a
+// huge file would take memory and time that no game's file needs. Any of
+// them is a read failure. The open does not wait for a FIFO's writer.
 FileBytes ReadWholeFile(const std::string& name, OpenSites sites) {
-  const int file = open(ResolveFileName(name).c_str(), O_RDONLY | O_CLOEXEC);
+  const int file = open(ResolveFileName(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (file < 0) RaiseRunError(errno == ENOENT ? kFileNotFound : kReadFailure, sites.open);
+  const auto refuse = [&] {
+    close(file);
+    RaiseRunError(kReadFailure, sites.read);
+  };
   struct stat info {};
-  std::size_t capacity = (fstat(file, &info) == 0 && info.st_size > 0 ? info.st_size : 0) + 1;
+  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) {
+    refuse();
+  }
+  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
   FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity)};
   for (;;) {
     if (bytes.size == capacity) {
-      capacity *= 2;
+      // A file that grows past the limit while it is read counts as too large.
+      if (bytes.size > kMaxDataFileBytes) refuse();
+      capacity = std::min(capacity * 2, kMaxDataFileBytes + 1);
       std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
       std::memcpy(larger.get(), bytes.storage.get(), bytes.size);
       bytes.storage = std::move(larger);
     }
     const ssize_t got = read(file, bytes.storage.get() + bytes.size, capacity - bytes.size);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      close(file);
-      RaiseRunError(kReadFailure, sites.read);
-    }
+    if (got < 0) refuse();
     if (got == 0) break;
     bytes.size += static_cast<std::size_t>(got);
   }

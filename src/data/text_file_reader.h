@@ -1,6 +1,7 @@
 // Reading the game's text data files. The whole file is read into memory
-// when it is opened; after that a read fails only on a token that is not a
-// number or on a text whose end marker never comes. Each caller names its
+// when it is opened (a regular file of at most kMaxDataFileBytes, or the
+// open fails); after that a read fails only on a token that is not a number
+// or on a text whose end marker never comes. Each caller names its
 // own failure sites, so the run-time error report tells which file and which
 // field went wrong.
 #pragma once
@@ -16,6 +17,12 @@
 #include "state/text.h"
 
 namespace shardkeep {
+
+// The largest data file the game reads. The world's files are some tens of
+// kilobytes and a save at most about 27 kilobytes (a hundred names of 255
+// bytes); a file hundreds of times larger than any of them is not one of the
+// game's, and is refused (error 100) before it takes memory and time.
+inline constexpr std::size_t kMaxDataFileBytes = std::size_t{16} << 20;
 
 // The byte a character read returns at the end of the file, for ever.
 inline constexpr char kEndOfFileByte = 26;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace shardkeep {
@@ -14,7 +15,9 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kReadFailure = 100;
 inline constexpr int kWriteFailure = 101;
 inline constexpr int kBadNumber = 106;
+inline constexpr int kOutOfMemory = 203;
 inline constexpr int kFloatOverflow = 205;
+inline constexpr int kUnexpectedFailure = 217;
 
 // Names the failing operation: a segment per subsystem, an offset per call
 // site. The values are ours to choose; each call site keeps its own.
@@ -39,6 +42,11 @@ struct RunError {
 };
 
 [[noreturn]] void RaiseRunError(int code, FailSite site);
+
+// What main reports for a failure that reached it: a run-time error as it
+// is, memory running out as error 203, and any other exception as error 217,
+// so that no failure ends the program without the report.
+RunError ReportedError(std::exception_ptr failure);
 
 // "Runtime error N at SSSS:OOOO." without the line end.
 std::string FormatRunError(const RunError& error);

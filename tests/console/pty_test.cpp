@@ -2,6 +2,7 @@
 // runs, its own settings back on every way out, and keys as typed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,13 +21,19 @@ namespace {
 using testing::PtySession;
 
 // A world just big enough to start a game: every room a plain lit room, the
-// player in room 12, verb 33 is QUIT.
+// player in room 12, verb 33 is QUIT and verb 38 SAVE.
 class TinyWorld {
  public:
+  static std::string VerbWord(int verb) {
+    if (verb == 33) return "QUIT";
+    if (verb == 38) return "SAVE";
+    return "VERB" + std::to_string(verb);
+  }
+
   TinyWorld() {  // the directory is the current one now
     std::string init;
     for (int row = 1; row <= 10; ++row) init += "ROW" + std::to_string(row) + "\r\n";
-    for (int verb = 1; verb <= 39; ++verb) init += (verb == 33 ? "QUIT" : "VERB" + std::to_string(verb)) + "\r\n";
+    for (int verb = 1; verb <= 39; ++verb) init += VerbWord(verb) + "\r\n";
     for (int room = 1; room <= 51; ++room) init += "ROOM " + std::to_string(room) + " MARK-0 0 0 0 0 0\r\n";
     testing::TempDir::Write("INITFILE.DAT", init);
     std::string start;
@@ -148,10 +155,12 @@ TEST_F(GameOnTerminal, SignalsEndTheGameWithTheSettingsBack) {
     int signal_number;
   };
   const Case cases[] = {
-      {"Ctrl+C", "\x03", SIGINT},
-      {"Ctrl+\\", "\x1c", SIGQUIT},
-      {"SIGTERM", "", SIGTERM},
-      {"SIGHUP", "", SIGHUP},
+      {"Ctrl+C", "\x03", SIGINT},       {"Ctrl+\\", "\x1c", SIGQUIT},   {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},           {"SIGSEGV", "", SIGSEGV},        {"SIGBUS", "", SIGBUS},
+      {"SIGFPE", "", SIGFPE},           {"SIGILL", "", SIGILL},          {"SIGALRM", "", SIGALRM},
+      {"SIGUSR1", "", SIGUSR1},         {"SIGUSR2", "", SIGUSR2},        {"SIGXCPU", "", SIGXCPU},
+      {"SIGXFSZ", "", SIGXFSZ},         {"SIGVTALRM", "", SIGVTALRM},    {"SIGPROF", "", SIGPROF},
+      {"SIGSYS", "", SIGSYS},           {"SIGRTMIN", "", SIGRTMIN},      {"SIGRTMAX", "", SIGRTMAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,6 +172,32 @@ TEST_F(GameOnTerminal, SignalsEndTheGameWithTheSettingsBack) {
     }
     EXPECT_TRUE(EndedBy(game.NextChange(), c.signal_number));
     EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  }
+}
+
+// A file size limit (a full disk, in effect) ends the game in the middle of a
+// save: the terminal gets its settings back and the half-written file goes.
+TEST_F(GameOnTerminal, SizeLimitInTheMiddleOfASaveGivesTheSettingsBackAndLeavesNoFile) {
+  session_.emplace(
+      [] {
+        const rlimit small{512, 512};
+        setrlimit(RLIMIT_FSIZE, &small);
+        return RunTheGame();
+      },
+      world_.Directory());
+  PtySession& game = *session_;
+  ASSERT_TRUE(game.ReadScreenThrough("INTRO MARK\r\n"));
+  game.Type("\r");
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  game.Type("save\r");
+  ASSERT_TRUE(game.ReadScreenThrough("(1-9):"));
+  game.Type("1");
+  ASSERT_TRUE(game.ReadScreenThrough("Comment: "));
+  game.Type("cut short\r");
+  EXPECT_TRUE(EndedBy(game.NextChange(), SIGXFSZ));
+  EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+  for (const auto& entry : std::filesystem::directory_iterator(world_.Directory())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
 }
 
