@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: a normal build, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.
+# Then builds the game for a browser and plays the page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -16,4 +17,5 @@ run_suite() {
 run_suite build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DSHARDKEEP_SANITIZE=ON
-echo "All tests passed (normal and sanitizer builds)."
+tools/test-web.sh
+echo "All tests passed (normal and sanitizer builds, and the page in a browser)."

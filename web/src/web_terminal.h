@@ -1,0 +1,23 @@
+// The game's screen and keyboard in a browser page. The page's terminal shows
+// what the game writes and queues the bytes that typed keys send (as a Linux
+// terminal sends them); a read with no byte queued waits for the next key
+// without blocking the page.
+#pragma once
+
+#include <string_view>
+
+#include "console/terminal.h"
+
+namespace shardkeep {
+
+class WebTerminal : public Terminal {
+ public:
+  // The page echoes nothing itself: the game does its own echo, as on a
+  // real terminal.
+  bool IsInteractive() const override { return true; }
+  bool Write(std::string_view bytes) override;
+  bool ClearScreen() override;
+  int ReadByte(int timeout_ms) override;
+};
+
+}  // namespace shardkeep
