@@ -27,6 +27,11 @@ struct FileBytes {
   std::size_t size = 0;
 };
 
+// Storage that the file's bytes are read over at once, so it is left as it
+// comes. (std::make_unique_for_overwrite would say the same, but the browser
+// build's standard library does not have it yet.)
+std::unique_ptr<char[]> StorageToReadInto(std::size_t size) { return std::unique_ptr<char[]>(new char[size]); }
+
 // Only a regular file of a size that a world or a save can have is read: a
 // FIFO or a device would block or never end, a directory is no text, and a
 // huge file would take memory and time that no game's file needs. Any of
@@ -44,13 +49,13 @@ FileBytes ReadWholeFile(const std::string& name, OpenSites sites) {
     refuse();
   }
   std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-  FileBytes bytes{std::make_unique_for_overwrite<char[]>(capacity)};
+  FileBytes bytes{StorageToReadInto(capacity)};
   for (;;) {
     if (bytes.size == capacity) {
       // A file that grows past the limit while it is read counts as too large.
       if (bytes.size > kMaxDataFileBytes) refuse();
       capacity = std::min(capacity * 2, kMaxDataFileBytes + 1);
-      std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::unique_ptr<char[]> larger = StorageToReadInto(capacity);
       std::memcpy(larger.get(), bytes.storage.get(), bytes.size);
       bytes.storage = std::move(larger);
     }
