@@ -4,6 +4,7 @@
 // when the program ends it is told the exit status and the run-time error
 // report, if there was one.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include <emscripten/emscripten.h>
@@ -28,7 +29,8 @@ int main() {
     WebTerminal terminal;
     SetActiveTerminal(&terminal);
     status = RunProgram();
-  } catch (const RunError& error) {
+  } catch (...) {
+    const RunError error = ReportedError(std::current_exception());
     report = FormatRunError(error);
     std::fputs((report + "\n").c_str(), stderr);
     status = error.code;
