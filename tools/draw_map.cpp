@@ -49,6 +49,7 @@ const PuzzleExit* PuzzleAt(int room, int direction) {
 std::string StepText(const PuzzleStep& step) {
   std::string text = Game.Verbs[step.verb].str() + " " + Name(step.object);
   if (step.second != 0) text += std::string(" ") + step.joiner + " " + Name(step.second);
+  if (step.times > 1) text += " " + std::to_string(step.times) + " times";
   return text;
 }
 

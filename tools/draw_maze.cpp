@@ -15,15 +15,10 @@ namespace {
 
 using namespace shardkeep;
 
-// Each maze cell is four characters of its row, north, south, west and east;
-// "1" is open, anything else a wall.
-constexpr int kCharactersPerCell = 4;
-constexpr int kEntryRow = 1;
-constexpr int kEntryColumn = 1;
-
+// A side of a cell is open where its character in the row is "1".
 bool Open(int row, int column, int direction) {
   const std::string& text = Game.MazeRows[row].str();
-  const std::size_t at = static_cast<std::size_t>(kCharactersPerCell * (column - 1) + direction - 1);
+  const std::size_t at = static_cast<std::size_t>(kMazeCellWidth * (column - 1) + direction - 1);
   return at < text.size() && text[at] == '1';
 }
 
@@ -65,15 +60,15 @@ void PrintWall(int row_from, int column_from, int row_to, int column_to) {
 }
 
 void PrintMaze() {
-  const int columns = static_cast<int>(Game.MazeRows[1].size()) / kCharactersPerCell;
+  const int columns = static_cast<int>(Game.MazeRows[1].size()) / kMazeCellWidth;
   const int width = 2 * kMargin + columns * kCellSize;
   const int height = 2 * kMargin + kMazeRowCount * kCellSize;
   std::cout << "// The mirror maze of Shardkeep, drawn by tools/draw_maze from data/.\n"
             << "// Render with: neato -n2 -Tsvg (tools/redraw_map.sh redraws every picture).\n"
             << "digraph maze {\n"
             << "  graph [bb=\"0,0," << width << "," << height << "\", fontname=\"Helvetica\", fontsize=14, labelloc=b,"
-            << " label=\"IN: where you enter, from " << WaysIn() << ".\\nOUT: the way out, into "
-            << Game.Rooms[kMazeExitRoom].Title.str() << ".\"];\n"
+            << " label=\"IN: where you enter, from " << WaysIn() << ".\\lOUT: the way out, into "
+            << Game.Rooms[kMazeExitRoom].Title.str() << ".\\l\"];\n"
             << "  node [shape=square, style=filled, color=black, label=\"\", width=0.07, height=0.07, fixedsize=true];\n"
             << "  edge [dir=none, penwidth=5];\n";
   for (int row = 0; row <= kMazeRowCount; ++row) {
@@ -100,7 +95,7 @@ void PrintMaze() {
     std::cout << "  row" << row << " [label=\"" << row << "\", " << Position(row - 0.5, -0.4) << "];\n";
   }
   std::cout << "  node [shape=box, style=\"filled,rounded\", color=none, width=0.5, height=0.5, fixedsize=true, fontsize=12];\n"
-            << "  in [label=\"IN\", fillcolor=\"#bfe3bf\", " << Position(kEntryRow - 0.5, kEntryColumn - 0.5) << "];\n"
+            << "  in [label=\"IN\", fillcolor=\"#bfe3bf\", " << Position(kMazeEntryRow - 0.5, kMazeEntryColumn - 0.5) << "];\n"
             << "  out [label=\"OUT\", fillcolor=\"#f6d29a\", " << Position(kMazeExitRow - 0.5, kMazeExitColumn - 0.5)
             << "];\n"
             << "}\n";

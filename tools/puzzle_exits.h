@@ -4,18 +4,21 @@
 // room's way up is opened only with the rope and is not saved.
 #pragma once
 
-#include "state/verbs.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
+#include "state/verbs.h"
 
 namespace shardkeep {
 
 // One command: a verb and an object and, for a verb that asks for a second
-// object, that object (0 for none) joined by `joiner` ("with", "to").
+// object, that object (0 for none) joined by `joiner` ("with", "to"); given
+// `times` times over.
 struct PuzzleStep {
   int verb = 0;
   int object = 0;
   int second = 0;
   const char* joiner = "with";
+  int times = 1;
 };
 
 struct PuzzleExit {
@@ -33,7 +36,7 @@ inline constexpr PuzzleExit kPuzzleExits[] = {
     {kMuralRoom, kEast, kBehindMural, {kPushVerb, kMural}},
     {kSlabRoom, kDown, kCryptRoom, {kMoveVerb, kSlab, kSlabLever}},
     {kGateRoom, kNorth, kBeyondGate, {kOpenVerb, kGate, kSilverKey, "holding"}},
-    {kKingsBedRoom, kEast, kSecretRoom, {kPressVerb, kStone}, {}, "eight times"},
+    {kKingsBedRoom, kEast, kSecretRoom, {.verb = kPressVerb, .object = kStone, .times = kPressesToOpen}},
     {kRopeRoom, kUp, kJunction, {kTieVerb, kRope, kStatue, "to"}, {}, "before waking the statue"},
 };
 
