@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of outside input with clang's libFuzzer: builds the
+# fuzz programs (with AddressSanitizer and UndefinedBehaviorSanitizer) in
+# build-fuzz/ and runs each for SECONDS (default 60) on a copy of its
+# committed corpus, one after another. An input that breaks a target is left
+# in build-fuzz/findings/NAME/; add it to fuzz/corpus/NAME/ with the fix, so
+# that the suite replays it from then on.
+# Usage: tools/fuzz.sh [SECONDS] [NAME...]   (NAME: init_file, position_file,
+# passage_file, keyboard, real6; all of them by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(init_file position_file passage_file keyboard real6)
+
+CXX=${FUZZ_CXX:-clang++} cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSHARDKEEP_SANITIZE=ON -DSHARDKEEP_FUZZ=ON > /dev/null
+cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
+  mkdir -p "$corpus" "$findings"
+  cp fuzz/corpus/"$target"/* "$corpus"/
+  echo "== $target: ${seconds}s"
+  build-fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$findings"/ "$corpus"
+done
