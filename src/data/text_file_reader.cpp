@@ -120,9 +120,11 @@ bool TextFileReader::IsLineEnd(char c) const {
 char TextFileReader::ReadCharacter() { return AtEnd() ? kEndOfFileByte : bytes_[next_++]; }
 
 Text TextFileReader::ReadTextLine() {
-  const std::size_t start = next_;
-  while (!AtEnd() && !IsLineEnd(bytes_[next_]) && next_ - start < Text::kMaxLength) ++next_;
-  return Text(bytes_.substr(start, next_ - start));
+  const std::string_view window = bytes_.substr(next_, Text::kMaxLength);
+  std::size_t length = std::min(window.find('\r'), window.size());
+  if (line_ends_ == LineEnds::kCarriageReturnOrLineFeed) length = std::min(length, window.find('\n'));
+  next_ += length;
+  return Text(window.substr(0, length));
 }
 
 void TextFileReader::SkipLine() {

@@ -1,5 +1,7 @@
 #include "parser/resolve.h"
 
+#include <string_view>
+
 #include "console/letter_case.h"
 #include "console/line_input.h"
 #include "console/output.h"
@@ -68,7 +70,9 @@ bool PassesVerbClass() {
 int FindObject(const Text& word) {
   if (word.empty()) return 0;
   for (int object = 1; object <= kObjectCount; ++object) {
-    if (Game.Objects[object].Name.view().starts_with(word.view())) return object;
+    const std::string_view name = Game.Objects[object].Name.view();
+    // The first letter rules out most names before a full comparison.
+    if (!name.empty() && name.front() == word[0] && name.starts_with(word.view())) return object;
   }
   return 0;
 }
