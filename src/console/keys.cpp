@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "console/output_queue.h"
 #include "console/terminal.h"
 #include "state/run_error.h"
 
@@ -215,6 +216,10 @@ int MapExtendedKey(int scan) {
 }
 
 std::optional<Key> ReadKeyUnlessEnd() {
+  // The screen is up to date whenever the game waits for a key. Nothing is
+  // shown between the bytes of one key, so once per key is enough; a key
+  // held back from the last one comes without a wait.
+  if (held_back.empty()) FlushOutput();
   const int byte = NextByte(-1);
   if (byte < 0) return std::nullopt;
   if (byte == 0) {

@@ -5,6 +5,7 @@
 
 #include "console/keys.h"
 #include "console/output.h"
+#include "console/output_queue.h"
 #include "console/terminal.h"
 #include "state/run_error.h"
 
@@ -22,9 +23,7 @@ constexpr int kCtrlA = 1, kCtrlD = 4, kCtrlF = 6, kBackspace = 8, kLineFeed = 10
 std::string previous_line;
 
 void Echo(std::string_view bytes) {
-  if (ActiveTerminal().IsInteractive() && !ActiveTerminal().Write(bytes)) {
-    RaiseRunError(kWriteFailure, kEchoSite);
-  }
+  if (ActiveTerminal().IsInteractive()) QueueForScreen(bytes, kEchoSite);
 }
 
 class LineEditor {
@@ -77,8 +76,9 @@ Text ReadInputLine(bool to_printer) {
         const std::string& line = editor.Line();
         if (ActiveTerminal().IsInteractive()) {
           Echo("\n");
-        } else if (!ActiveTerminal().Write(line + "\n")) {
-          RaiseRunError(kWriteFailure, kEchoSite);
+        } else {
+          QueueForScreen(line, kEchoSite);
+          QueueForScreen("\n", kEchoSite);
         }
         if (to_printer) EchoToPrinter(line + "\n");
         previous_line = line;

@@ -1,7 +1,9 @@
 #include "console/output.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "console/output_queue.h"
 #include "console/printer.h"
 #include "console/terminal.h"
 #include "state/game_state.h"
@@ -14,27 +16,14 @@ namespace {
 constexpr FailSite kWriteSite{kConsoleSegment, 0x0001};
 constexpr FailSite kClearSite{kConsoleSegment, 0x0002};
 
-// Texts from the data files carry CR LF inside them (a room title written
-// over two lines); the screen and the transcript show those as line ends.
-std::string LineEndsShown(std::string_view bytes) {
-  std::string shown;
-  shown.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r') {
-      shown += '\n';
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      shown += bytes[i];
-    }
-  }
-  return shown;
+// The screen, then the transcript while the printer is on.
+void Show(std::initializer_list<std::string_view> pieces) {
+  const std::string_view shown = QueueShownForScreen(pieces, kWriteSite);
+  if (Game.PrinterOn) PrinterWrite(std::string(shown));
 }
 
-void Show(std::string_view bytes) {
-  const std::string shown = LineEndsShown(bytes);
-  if (!ActiveTerminal().Write(shown)) RaiseRunError(kWriteFailure, kWriteSite);
-  EchoToPrinter(shown);
-}
+// Two blanks and the text, cut to 255 in all.
+std::string_view IndentedPart(const Text& text) { return text.view().substr(0, Text::kMaxLength - 2); }
 
 }  // namespace
 
@@ -42,22 +31,18 @@ void EchoToPrinter(std::string_view bytes) {
   if (Game.PrinterOn) PrinterWrite(bytes);
 }
 
-void PrintLine(const Text& text) { Show(text.str() + "\n"); }
+void PrintLine(const Text& text) { Show({text.view(), "\n"}); }
 
-void PrintIndented(const Text& text) { Show((Text("  ") + text).str() + "\n"); }
+void PrintIndented(const Text& text) { Show({"  ", IndentedPart(text), "\n"}); }
 
-void PrintText(const Text& text) { Show(text.view()); }
+void PrintText(const Text& text) { Show({text.view()}); }
 
-void PrintIndentedText(const Text& text) { Show((Text("  ") + text).view()); }
+void PrintIndentedText(const Text& text) { Show({"  ", IndentedPart(text)}); }
 
-void PrintBlankLine() { Show("\n"); }
+void PrintBlankLine() { Show({"\n"}); }
 
-void ClearScreen() {
-  if (!ActiveTerminal().ClearScreen()) RaiseRunError(kWriteFailure, kClearSite);
-}
+void ClearScreen() { QueueForScreen(ActiveTerminal().ClearScreenBytes(), kClearSite); }
 
-void WriteConsoleOnly(std::string_view bytes) {
-  if (!ActiveTerminal().Write(LineEndsShown(bytes))) RaiseRunError(kWriteFailure, kWriteSite);
-}
+void WriteConsoleOnly(std::string_view bytes) { QueueShownForScreen({bytes}, kWriteSite); }
 
 }  // namespace shardkeep

@@ -1,5 +1,6 @@
-// The output operations. Each writes to the screen and then, while
-// PrinterOn is set, the same characters to the printer transcript.
+// The output operations. Each shows its text on the screen and then, while
+// PrinterOn is set, sends the same characters to the printer transcript;
+// both wait in the output queue until the game next waits for input.
 #pragma once
 
 #include <string_view>

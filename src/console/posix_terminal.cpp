@@ -202,34 +202,39 @@ void RestoreTerminal() {
   if (InForeground()) ApplySettings(own_settings);
 }
 
-bool PosixTerminal::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+std::size_t PosixTerminal::Write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+      done += static_cast<std::size_t>(written);
     } else if (written < 0 && errno == EINTR) {
       continue;
     } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (WaitFor(STDOUT_FILENO, POLLOUT, -1) < 0) return false;
+      if (WaitFor(STDOUT_FILENO, POLLOUT, -1) < 0) break;
     } else {
-      return false;
+      break;
     }
   }
-  return true;
+  return done;
 }
 
-bool PosixTerminal::ClearScreen() { return Write(output_is_terminal_ ? "\x1b[H\x1b[2J" : "\f"); }
+std::string_view PosixTerminal::ClearScreenBytes() const { return output_is_terminal_ ? "\x1b[H\x1b[2J" : "\f"; }
 
 int PosixTerminal::ReadByte(int timeout_ms) {
+  if (input_next_ < input_end_) return input_[input_next_++];
   if (timeout_ms >= 0) {
     const int ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms);
     if (ready == 0) return kNoByteYet;
     if (ready < 0) return kEndOfInput;
   }
   for (;;) {
-    unsigned char byte;
-    const ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (got == 1) return byte;
+    const ssize_t got = read(STDIN_FILENO, input_, input_is_terminal_ ? 1 : sizeof input_);
+    if (got > 0) {
+      input_next_ = 1;
+      input_end_ = static_cast<std::size_t>(got);
+      return input_[0];
+    }
     if (got == 0) return kEndOfInput;
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return kEndOfInput;

@@ -2,6 +2,7 @@
 // screen, standard input the keyboard. Either may also be a pipe or a file.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "console/terminal.h"
@@ -29,13 +30,18 @@ class PosixTerminal : public Terminal {
   PosixTerminal& operator=(const PosixTerminal&) = delete;
 
   bool IsInteractive() const override { return input_is_terminal_; }
-  bool Write(std::string_view bytes) override;
-  bool ClearScreen() override;
+  std::size_t Write(std::string_view bytes) override;
+  std::string_view ClearScreenBytes() const override;
+  // A terminal's keys are read one at a time, as they are typed; a pipe or
+  // a file is read in blocks, and each byte is then taken from the block.
   int ReadByte(int timeout_ms) override;
 
  private:
   bool input_is_terminal_;
   bool output_is_terminal_;
+  unsigned char input_[4096];
+  std::size_t input_next_ = 0;
+  std::size_t input_end_ = 0;
 };
 
 // Gives the terminal its own settings back now (main does so before it

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "console/output_queue.h"
 #include "state/file_names.h"
 #include "state/run_error.h"
 
@@ -37,7 +38,14 @@ std::FILE* OpenTranscript() {
 }  // namespace
 
 void PrinterWrite(std::string_view bytes) {
-  if (printer == nullptr) printer = OpenTranscript();
+  if (printer == nullptr) {
+    FlushOutput();  // opening creates the file: the screen comes first
+    printer = OpenTranscript();
+  }
+  QueueForPrinter(bytes);
+}
+
+void WriteToPrinterFile(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), printer) != bytes.size() || std::fflush(printer) != 0) {
     RaiseRunError(kWriteFailure, kPrinterWriteSite);
   }

@@ -7,7 +7,13 @@
 
 namespace shardkeep {
 
+// Echoes bytes to the transcript. The first echo brings the screen up to
+// date and then opens the file; the bytes wait with the screen's output
+// until it is flushed.
 void PrinterWrite(std::string_view bytes);
+
+// Appends bytes to the open transcript file at once (the output flush).
+void WriteToPrinterFile(std::string_view bytes);
 
 // Closes the transcript file (at program end, and between in-process tests).
 void ClosePrinter();

@@ -2,14 +2,9 @@
 
 namespace shardkeep {
 
-bool ScriptedTerminal::Write(std::string_view bytes) {
+std::size_t ScriptedTerminal::Write(std::string_view bytes) {
   screen_ += bytes;
-  return true;
-}
-
-bool ScriptedTerminal::ClearScreen() {
-  screen_ += '\f';
-  return true;
+  return bytes.size();
 }
 
 int ScriptedTerminal::ReadByte(int timeout_ms) {

@@ -15,8 +15,8 @@ class ScriptedTerminal : public Terminal {
       : keys_(std::move(keys)), interactive_(interactive) {}
 
   bool IsInteractive() const override { return interactive_; }
-  bool Write(std::string_view bytes) override;
-  bool ClearScreen() override;
+  std::size_t Write(std::string_view bytes) override;
+  std::string_view ClearScreenBytes() const override { return "\f"; }
   int ReadByte(int timeout_ms) override;
 
   const std::string& Screen() const { return screen_; }

@@ -3,6 +3,7 @@
 // shows or reads goes through the one active terminal.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace shardkeep {
@@ -18,11 +19,13 @@ class Terminal {
   // (a pipe or a script) a finished line is echoed when Enter is read.
   virtual bool IsInteractive() const = 0;
 
-  // Writes bytes to the screen; false when the write failed.
-  virtual bool Write(std::string_view bytes) = 0;
+  // Writes bytes to the screen, all of them unless the write fails, and
+  // returns how many were written. The game gathers its output and calls
+  // this once before each wait for input.
+  virtual std::size_t Write(std::string_view bytes) = 0;
 
-  // Empties the screen; false when the write failed.
-  virtual bool ClearScreen() = 0;
+  // The bytes that empty the screen when written.
+  virtual std::string_view ClearScreenBytes() const = 0;
 
   // The next input byte (0 to 255). A timeout of 0 or more limits the wait
   // (used after a lone Esc on an interactive terminal) and gives kNoByteYet

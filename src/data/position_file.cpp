@@ -6,6 +6,7 @@
 
 #include "console/letter_case.h"
 #include "console/output.h"
+#include "console/output_queue.h"
 #include "data/temporary_save_file.h"
 #include "data/text_file_reader.h"
 #include "state/file_names.h"
@@ -112,6 +113,7 @@ void LoadPosition() {
 }
 
 void WritePosition(char slot, const Text& comment) {
+  FlushOutput();  // a failed screen write ends the run before the save begins
   const std::string slot_file = ResolveFileName(SlotFileName(slot));
   TemporarySaveFile save(slot_file);
   for (int object = 1; object <= kObjectCount; ++object) {

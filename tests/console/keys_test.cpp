@@ -102,8 +102,8 @@ class SemicolonFlood : public Terminal {
  public:
   static constexpr std::int64_t kSemicolons = std::int64_t{1} << 31;
   bool IsInteractive() const override { return false; }
-  bool Write(std::string_view) override { return true; }
-  bool ClearScreen() override { return true; }
+  std::size_t Write(std::string_view bytes) override { return bytes.size(); }
+  std::string_view ClearScreenBytes() const override { return ""; }
   int ReadByte(int) override {
     const std::int64_t at = next_++;
     if (at < 2) return "\x1b["[at];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/output.h"
+#include "console/output_queue.h"
 #include "state/run_error.h"
 #include "support/in_process.h"
 
@@ -72,6 +73,7 @@ TEST(LineInput, OnATerminalEveryChangeIsEchoedAsTyped) {
   InProcessGame game;
   SetActiveTerminal(&terminal);
   EXPECT_EQ(ReadInputLine().str(), "ac");
+  FlushOutput();
   EXPECT_EQ(terminal.Screen(), "ab\b \bc\n");
   SetActiveTerminal(&game.Terminal());
 }

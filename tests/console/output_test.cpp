@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/letter_case.h"
+#include "console/output_queue.h"
 #include "console/printer.h"
 #include "console/replies.h"
 #include "state/run_error.h"
@@ -43,6 +44,25 @@ TEST(Output, LineEndsOfDataTextsAreShownAsLineEnds) {
   EXPECT_EQ(game.Screen(), "Damp\nstairwell");
 }
 
+// A text's CR and the line end printed after it are one line end, as if
+// the two were one text.
+TEST(Output, ACarriageReturnEndingATextAndTheLineEndAfterItAreOne) {
+  struct {
+    void (*print)();
+    const char* screen;
+  } cases[] = {
+      {[] { PrintLine("Damp\r"); }, "Damp\n"},
+      {[] { PrintLine("Damp\r\r"); }, "Damp\n\n"},
+      {[] { PrintIndented("a\rb\r"); }, "  a\nb\n"},
+      {[] { WriteConsoleOnly("x\r\n\r\n"); }, "x\n\n"},
+  };
+  for (const auto& c : cases) {
+    InProcessGame game;
+    c.print();
+    EXPECT_EQ(game.Screen(), c.screen);
+  }
+}
+
 TEST(Output, TranscriptGetsExactlyWhatIsShownWhilePrinterOn) {
   TempDir dir;
   InProcessGame game("take lamp\r");
@@ -55,6 +75,7 @@ TEST(Output, TranscriptGetsExactlyWhatIsShownWhilePrinterOn) {
   ClearScreen();
   Game.PrinterOn = false;
   PrintIndented("after");
+  FlushOutput();
   ClosePrinter();
   EXPECT_EQ(TempDir::Read("PRINTER.TXT"), ">take lamp\n  echoed\n");
 }
@@ -65,6 +86,7 @@ TEST(Output, TranscriptAppendsToAnExistingFileOfAnyCase) {
   InProcessGame game;
   Game.PrinterOn = true;
   PrintLine("new");
+  FlushOutput();
   ClosePrinter();
   EXPECT_EQ(TempDir::Read("printer.txt"), "old\nnew\n");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/output.h"
 #include "data_files_support.h"
 #include "state/file_names.h"
 #include "support/in_process.h"
@@ -268,6 +269,28 @@ TEST(PositionFile, FailedSaveKeepsTheEarlierFile) {
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
   EXPECT_TRUE(IsRunError(error, kWriteFailure, 0x0302));
+  EXPECT_EQ(ReadFile("savegam5.DAT"), "EARLIER");
+  EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"savegam5.DAT"});
+}
+
+// What the game showed before a save reaches the screen first: when that
+// write fails, the run ends before the save touches any file.
+TEST(PositionFile, FailedScreenWriteBeforeASaveLeavesTheFilesAlone) {
+  ScratchDirectory scratch;
+  InProcessGame game;
+  SetUnusualPosition();
+  WriteFile("savegam5.DAT", "EARLIER");
+  struct BrokenScreen : ScriptedTerminal {
+    BrokenScreen() : ScriptedTerminal("") {}
+    std::size_t Write(std::string_view) override { return 0; }
+  } broken;
+  SetActiveTerminal(&broken);
+  PrintIndented("Saving.");
+  const auto error = RunErrorOf([] { WritePosition('5', "x"); });
+  SetActiveTerminal(&game.Terminal());
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, kWriteFailure);
+  EXPECT_EQ(error->site.segment, kConsoleSegment);
   EXPECT_EQ(ReadFile("savegam5.DAT"), "EARLIER");
   EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"savegam5.DAT"});
 }

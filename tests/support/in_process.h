@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 #include "console/line_input.h"
+#include "console/output_queue.h"
 #include "console/printer.h"
 #include "console/scripted_terminal.h"
 #include "state/game_state.h"
@@ -20,17 +21,27 @@ class InProcessGame {
     Game.LowerLetters = "abcdefghijklmnopqrstuvwxyz";
     ResetKeyboard();
     ForgetPreviousLine();
+    DiscardOutput();
     SetActiveTerminal(&terminal_);
   }
   ~InProcessGame() {
+    DiscardOutput();
     SetActiveTerminal(nullptr);
     ClosePrinter();
   }
   InProcessGame(const InProcessGame&) = delete;
   InProcessGame& operator=(const InProcessGame&) = delete;
 
-  const std::string& Screen() const { return terminal_.Screen(); }
-  void ForgetScreen() { terminal_.ForgetScreen(); }
+  // The screen as the game leaves it before a wait: the output held so far
+  // written out.
+  const std::string& Screen() const {
+    FlushOutput();
+    return terminal_.Screen();
+  }
+  void ForgetScreen() {
+    FlushOutput();
+    terminal_.ForgetScreen();
+  }
   void Type(std::string_view keys) { terminal_.AddKeys(keys); }
   ScriptedTerminal& Terminal() { return terminal_; }
 
