@@ -2,20 +2,36 @@
 # Builds the game and runs every test twice: a normal build, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails.
 # Then builds the game for a browser and plays the page in headless Chromium.
+# The time of each stage is shown at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
+stage_times=()
+
+# Runs one stage of a tree and notes how long it took.
+timed() {
+  local label=$1; shift
+  local start=$SECONDS
+  "$@"
+  stage_times+=("$label $((SECONDS - start)) s")
+}
 
 run_suite() {
   local dir=$1; shift
+  # Ninja compiles a folder's sources without waiting for the folders below
+  # it to be linked; a tree made earlier keeps the generator it was made with.
+  local generator=()
+  if command -v ninja > /dev/null && [ ! -f "$dir/CMakeCache.txt" ]; then generator=(-G Ninja); fi
   # The unit tests must not be left out silently: GoogleTest is required here.
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON "$@" > /dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  timed "$dir: configure" cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON "$@" > /dev/null
+  timed "$dir: build" cmake --build "$dir" -j "$jobs"
+  timed "$dir: tests" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
 run_suite build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DSHARDKEEP_SANITIZE=ON
-tools/test-web.sh
+timed "web: page build and browser test" tools/test-web.sh
+printf '%s\n' "${stage_times[@]}"
 echo "All tests passed (normal and sanitizer builds, and the page in a browser)."
