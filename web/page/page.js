@@ -241,5 +241,12 @@
     whenStored() { return files.stored; },
   };
 
+  // Where the browser allows it (a page served over https, or from this
+  // machine), a service worker keeps the page's files for starting without a
+  // network.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
+  }
+
   startGame();
 })();

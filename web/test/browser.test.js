@@ -177,6 +177,7 @@ const saveStep = 'SAVE\n3before the dungeon\n';
 const beforeSave = walkthroughLines.slice(0, SAVE_AFTER).join('');
 const walkthroughWithSave = beforeSave + saveStep + walkthroughLines.slice(SAVE_AFTER).join('');
 let savedByLinux;
+let transcript;
 
 describe('Shardkeep in a browser', () => {
   test('the winning walkthrough, typed key by key, shows the Linux screens to the final score', async () => {
@@ -206,7 +207,8 @@ describe('Shardkeep in a browser', () => {
     const linux = await playAndCompare(input, { setup: { 'savegam3.DAT': savedByLinux } });
     assert.match(linux.screen, /Restoring game from position 3/);
     assert.deepEqual(await endedText(), { text: 'The game has ended.', report: '' });
-    assert.deepEqual(await download('PRINTER.TXT'), linux.files['PRINTER.TXT'], 'the transcript equals the Linux one');
+    transcript = linux.files['PRINTER.TXT'];
+    assert.deepEqual(await download('PRINTER.TXT'), transcript, 'the transcript equals the Linux one');
   });
 
   test('keys do what they do on a Linux terminal', async () => {
@@ -242,9 +244,10 @@ describe('Shardkeep in a browser', () => {
     }
   });
 
-  test('an uploaded save is checked by the game when restored; a damaged one ends the run with the error report', async () => {
+  test('the transcript outlives a reload; an uploaded save is checked by the game when restored, a damaged one ends the run with the error report', async () => {
     await page.reload({ waitUntil: 'load' });
     await settle();
+    assert.deepEqual(await download('PRINTER.TXT'), transcript, 'the transcript is kept across a reload');
     await page.click('#screen');
     await upload(5, savedByLinux);
     await playAndCompare('\nRESTORE\n5', { setup: { 'savegam5.DAT': savedByLinux } });
@@ -262,5 +265,14 @@ describe('Shardkeep in a browser', () => {
     await page.click('#start-again');
     await settle();
     assert.deepEqual(await screenOfPage(), screenAfter(runLinux('').screen), 'a new run starts with the introduction');
+  });
+
+  test('once loaded, the page starts again with its server gone', async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    server = null;
+    await openPage();
+    await playAndCompare('\nLOOK\n');
   });
 });
