@@ -9,6 +9,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "console/output_queue.h"
 #include "console/printer.h"
 #include "control/game_loop.h"
 #include "state/run_error.h"
@@ -25,12 +26,19 @@ int main() {
   web_prepare_files();
   int status = 0;
   std::string report;
+  WebTerminal terminal;
+  SetActiveTerminal(&terminal);
   try {
-    WebTerminal terminal;
-    SetActiveTerminal(&terminal);
     status = RunProgram();
+    FlushOutput();
   } catch (...) {
-    const RunError error = ReportedError(std::current_exception());
+    RunError error = ReportedError(std::current_exception());
+    // The output still held goes out first, as it would have before the failure.
+    try {
+      FlushOutput();
+    } catch (const RunError& write_failure) {
+      error = write_failure;
+    }
     report = FormatRunError(error);
     std::fputs((report + "\n").c_str(), stderr);
     status = error.code;

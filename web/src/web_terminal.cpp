@@ -18,13 +18,10 @@ EM_ASYNC_JS(int, web_keyboard_wait, (int timeout_ms), { return await Module.keyb
 
 namespace shardkeep {
 
-bool WebTerminal::Write(std::string_view bytes) {
+std::size_t WebTerminal::Write(std::string_view bytes) {
   web_screen_write(bytes.data(), static_cast<int>(bytes.size()));
-  return true;
+  return bytes.size();
 }
-
-// The same bytes as on a Linux terminal: cursor home, then erase the screen.
-bool WebTerminal::ClearScreen() { return Write("\x1b[H\x1b[2J"); }
 
 int WebTerminal::ReadByte(int timeout_ms) {
   const int queued = web_keyboard_take();

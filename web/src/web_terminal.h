@@ -4,6 +4,7 @@
 // without blocking the page.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "console/terminal.h"
@@ -15,8 +16,9 @@ class WebTerminal : public Terminal {
   // The page echoes nothing itself: the game does its own echo, as on a
   // real terminal.
   bool IsInteractive() const override { return true; }
-  bool Write(std::string_view bytes) override;
-  bool ClearScreen() override;
+  std::size_t Write(std::string_view bytes) override;
+  // The same bytes as on a Linux terminal: cursor home, then erase the screen.
+  std::string_view ClearScreenBytes() const override { return "\x1b[H\x1b[2J"; }
   int ReadByte(int timeout_ms) override;
 };
 
