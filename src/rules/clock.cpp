@@ -7,25 +7,13 @@ namespace shardkeep {
 
 namespace {
 
-// The steps of one turn and the strength the player drifts back to, each
-// worked out on first use and kept: the bit-by-bit division behind a step
-// costs more than the rest of a turn.
-const Extended& EnergyStep() {
-  static const Extended step = ExtendedOf(kEnergyPerTurn);
-  return step;
-}
-const Extended& TimeStep() {
-  static const Extended step = ExtendedOf(kHoursPerTurn);
-  return step;
-}
-const Extended& StrengthStep() {
-  static const Extended step = ExtendedOf(kStrengthDrift);
-  return step;
-}
-const Extended& FullStrength() {
-  static const Extended full = ExtendedFromInteger(kFullStrength);
-  return full;
-}
+// The steps of one turn and the strength the player drifts back to, worked
+// out once at start: the bit-by-bit division behind a step costs more than
+// the rest of a turn.
+const Extended kEnergyStep = ExtendedOf(kEnergyPerTurn);
+const Extended kTimeStep = ExtendedOf(kHoursPerTurn);
+const Extended kStrengthStep = ExtendedOf(kStrengthDrift);
+const Extended kFullStrengthExtended = ExtendedFromInteger(kFullStrength);
 
 std::int64_t Mark(const Real6& value) {
   return TruncateToInteger(Multiply(value.Widen(), ExtendedFromInteger(100)));
@@ -43,18 +31,18 @@ Real6 Decreased(const Real6& value, const Extended& amount) {
 
 int CompareReal(const Real6& value, const Extended& other) { return Compare(value.Widen(), other); }
 
-void SpendEnergy() { Game.Energy = Decreased(Game.Energy, EnergyStep()); }
+void SpendEnergy() { Game.Energy = Decreased(Game.Energy, kEnergyStep); }
 
-void AdvanceTime() { Game.Time = Increased(Game.Time, TimeStep()); }
+void AdvanceTime() { Game.Time = Increased(Game.Time, kTimeStep); }
 
 // Two separate tests on the current value, then the snap to exactly 100 once
 // strength is less than 1 away from it.
 void DriftStrength() {
-  if (CompareReal(Game.Strength, FullStrength()) > 0) Game.Strength = Decreased(Game.Strength, StrengthStep());
-  if (CompareReal(Game.Strength, FullStrength()) < 0) Game.Strength = Increased(Game.Strength, StrengthStep());
-  const Extended distance = Subtract(Game.Strength.Widen(), FullStrength());
+  if (CompareReal(Game.Strength, kFullStrengthExtended) > 0) Game.Strength = Decreased(Game.Strength, kStrengthStep);
+  if (CompareReal(Game.Strength, kFullStrengthExtended) < 0) Game.Strength = Increased(Game.Strength, kStrengthStep);
+  const Extended distance = Subtract(Game.Strength.Widen(), kFullStrengthExtended);
   if (Compare(distance, ExtendedFromInteger(-1)) > 0 && Compare(distance, ExtendedFromInteger(1)) < 0) {
-    Game.Strength = Real6::Narrow(FullStrength());
+    Game.Strength = Real6::Narrow(kFullStrengthExtended);
   }
 }
 
