@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 stage_times=()
 
-# Runs one stage of a tree and notes how long it took.
+# Runs one stage and notes how long it took.
 timed() {
   local label=$1; shift
   local start=$SECONDS
@@ -16,7 +16,7 @@ timed() {
   stage_times+=("$label $((SECONDS - start)) s")
 }
 
-run_suite() {
+build_tree() {
   local dir=$1; shift
   # Ninja compiles a folder's sources without waiting for the folders below
   # it to be linked; a tree made earlier keeps the generator it was made with.
@@ -26,12 +26,30 @@ run_suite() {
   timed "$dir: configure" cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON "$@" > /dev/null
   timed "$dir: build" cmake --build "$dir" -j "$jobs"
-  timed "$dir: tests" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite build
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-asan -DSHARDKEEP_SANITIZE=ON
+run_tests() { ctest --test-dir "$1" --output-on-failure -j "$jobs"; }
+
+sanitizers() {
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@"
+}
+
+build_tree build
+# The normal tree's tests (some of them long and single-threaded) run while
+# the sanitizer tree builds; their report is shown once that is done.
+report=build/test-report.txt
+(start=$SECONDS; run_tests build > "$report" 2>&1; echo "build: tests $((SECONDS - start)) s" >> "$report") &
+normal_tests=$!
+trap 'kill "$normal_tests" 2> /dev/null || true' EXIT
+sanitizers build_tree build-asan -DSHARDKEEP_SANITIZE=ON
+if ! wait "$normal_tests"; then
+  cat "$report"
+  exit 1
+fi
+trap - EXIT
+tail -n 4 "$report" | head -n 3
+stage_times+=("$(tail -n 1 "$report") (alongside the sanitizer build)")
+timed "build-asan: tests" sanitizers run_tests build-asan
 timed "web: page build and browser test" tools/test-web.sh
 printf '%s\n' "${stage_times[@]}"
 echo "All tests passed (normal and sanitizer builds, and the page in a browser)."
