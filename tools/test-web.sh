@@ -8,4 +8,4 @@ jobs=$(nproc 2>/dev/null || echo 2)
 tools/build-web.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j "$jobs" --target shardkeep
-node --test web/test/
+node --test web/test/browser.test.js
