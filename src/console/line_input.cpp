@@ -1,11 +1,14 @@
 #include "console/line_input.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/keys.h"
 #include "console/output.h"
 #include "console/output_queue.h"
+#include "console/shown_characters.h"
 #include "console/terminal.h"
 #include "state/run_error.h"
 
@@ -26,30 +29,59 @@ void Echo(std::string_view bytes) {
   if (ActiveTerminal().IsInteractive()) QueueForScreen(bytes, kEchoSite);
 }
 
+// The line as typed, and on a terminal the line as shown: each change is
+// echoed by erasing the characters shown from the first one that changed and
+// showing the new ones, so that a UTF-8 character of several bytes, or a byte
+// shown visibly in several columns, is erased as the one character it is.
 class LineEditor {
  public:
   void Append(char c) {
     if (line_.size() >= kMaxTypedLine) return;
-    line_ += c;
-    Echo(std::string_view(&c, 1));
+    Change(line_ + c);
   }
+  // Backspace: the last character, all of its bytes.
   void EraseLast() {
     if (line_.empty()) return;
-    line_.pop_back();
-    Echo("\b \b");
+    Change(line_.substr(0, line_.size() - ShownCharacters(line_, true).back().size));
   }
-  void EraseAll() {
-    while (!line_.empty()) EraseLast();
-  }
+  void EraseAll() { Change(""); }
   void RecallNext() {
     if (line_.size() < previous_line.size()) Append(previous_line[line_.size()]);
   }
   void RecallRest() {
-    while (line_.size() < previous_line.size() && line_.size() < kMaxTypedLine) RecallNext();
+    const std::size_t end = std::min(previous_line.size(), kMaxTypedLine);
+    if (line_.size() < end) Change(line_ + previous_line.substr(line_.size(), end - line_.size()));
   }
   const std::string& Line() const { return line_; }
 
  private:
+  void Change(std::string line) {
+    if (ActiveTerminal().IsInteractive()) Echo(EchoOfChange(line));
+    line_ = std::move(line);
+  }
+
+  std::string EchoOfChange(const std::string& line) const {
+    const std::vector<ShownCharacter> before = ShownCharacters(line_, true);
+    const std::vector<ShownCharacter> after = ShownCharacters(line, true);
+    const bool to_terminal = ActiveTerminal().ScreenIsATerminal();
+    std::size_t same = 0;
+    std::size_t offset = 0;
+    while (same < before.size() && same < after.size() && before[same].size == after[same].size &&
+           line_.compare(offset, before[same].size, line, offset, after[same].size) == 0) {
+      offset += before[same].size;
+      ++same;
+    }
+    std::string echo;
+    for (std::size_t i = same; i < before.size(); ++i) {
+      for (std::size_t column = 0; column < before[i].columns; ++column) echo += "\b \b";
+    }
+    for (std::size_t i = same; i < after.size(); ++i) {
+      if (!after[i].shown.empty()) echo += to_terminal ? after[i].shown : line.substr(offset, after[i].size);
+      offset += after[i].size;
+    }
+    return echo;
+  }
+
   std::string line_;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/printer.h"
+#include "console/shown_characters.h"
 #include "console/terminal.h"
 
 namespace shardkeep {
@@ -28,6 +29,7 @@ std::string screen;
 std::vector<SiteStart> screen_sites;
 std::string printer;
 std::vector<PrinterCut> printer_cuts;
+std::string shown_as_they_are;
 
 void MarkSite(FailSite site) {
   if (screen_sites.empty() || screen_sites.back().site.segment != site.segment ||
@@ -81,7 +83,13 @@ std::string_view QueueShownForScreen(std::initializer_list<std::string_view> pie
   MarkSite(site);
   for (std::string_view piece : pieces) screen += piece;
   ShowLineEnds(start);
-  return std::string_view(screen).substr(start);
+  if (!ActiveTerminal().ScreenIsATerminal()) return std::string_view(screen).substr(start);
+  // A terminal is sent the control bytes visibly; the caller gets the bytes
+  // as they are.
+  shown_as_they_are.assign(screen, start);
+  screen.resize(start);
+  screen += ShownOnTerminal(shown_as_they_are);
+  return shown_as_they_are;
 }
 
 void QueueForPrinter(std::string_view bytes) {

@@ -18,8 +18,10 @@ void QueueForScreen(std::string_view bytes, FailSite site);
 
 // Holds the pieces, joined as one text, for the screen, each CR or CR LF in
 // it shown as a line end (texts from the data files carry CR LF inside
-// them); a failed write is error 101 at `site`. Returns the bytes as held,
-// valid until the next call here.
+// them), and on a terminal its control bytes shown visibly
+// (shown_characters.h); a failed write is error 101 at `site`. Returns the
+// text with its line ends shown, control bytes as they are (for the
+// transcript), valid until the next call here.
 std::string_view QueueShownForScreen(std::initializer_list<std::string_view> pieces, FailSite site);
 
 // Holds bytes for the open transcript file; they follow the screen bytes

@@ -5,9 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 #include "state/signal_chain.h"
 
@@ -23,6 +25,10 @@ termios game_settings;
 // Set while the game's mode is wanted. It is cleared before the own settings
 // are written back, so that no handler sets the game's mode again after that.
 volatile sig_atomic_t game_mode_wanted = 0;
+
+// Set when the game's mode is set again after a stop, in the foreground: the
+// wait for a key then shows the screen's last line again.
+volatile sig_atomic_t continued_in_foreground = 0;
 
 // The signals whose default action ends the program, besides the real-time
 // ones (SIGRTMIN to SIGRTMAX); SIGPIPE is ignored instead.
@@ -77,7 +83,10 @@ void RestoreOwnSettings() {
 // After the program is continued. In the background the mode waits: it is
 // set when the program is brought to the foreground and continued.
 void ResumeGameMode() {
-  if (game_mode_wanted && InForeground()) ApplySettings(game_settings);
+  if (game_mode_wanted && InForeground()) {
+    ApplySettings(game_settings);
+    continued_in_foreground = 1;
+  }
 }
 
 // A signal that ends the program: the terminal's own settings first, then
@@ -129,7 +138,11 @@ void InstallHandlers(bool terminal_signals) {
   Replace(SIGPIPE, ActionOf(SIG_IGN));
   if (!terminal_signals) return;
   Replace(SIGTSTP, ActionOf(RestoreAndStop));
-  Replace(SIGCONT, ActionOf(ResumeAfterStop));
+  // Not restarted: a read that waits in the background is then interrupted
+  // by the continue, and the wait for a key shows the last line again.
+  struct sigaction resume = ActionOf(ResumeAfterStop);
+  resume.sa_flags = 0;
+  Replace(SIGCONT, resume);
   struct sigaction ending {};
   ending.sa_sigaction = RestoreAndEnd;
   sigemptyset(&ending.sa_mask);
@@ -159,10 +172,13 @@ termios GameMode(const termios& own) {
   return mode;
 }
 
+constexpr int kInterrupted = 2;
+
 // Waits until fd is ready for `events`: 1 ready (or closed, or failed: the
-// read or write that follows tells), 0 timed out, -1 the wait failed. A
-// negative timeout waits as long as it takes.
-int WaitFor(int fd, short events, int timeout_ms) {
+// read or write that follows tells), 0 timed out, -1 the wait failed, and
+// with `until_signal` kInterrupted when a signal came first. A negative
+// timeout waits as long as it takes.
+int WaitFor(int fd, short events, int timeout_ms, bool until_signal = false) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
@@ -175,6 +191,7 @@ int WaitFor(int fd, short events, int timeout_ms) {
     const int ready = poll(&watched, 1, wait_ms);
     if (ready >= 0) return ready > 0 ? 1 : 0;
     if (errno != EINTR) return -1;
+    if (until_signal) return kInterrupted;
   }
 }
 
@@ -203,6 +220,7 @@ void RestoreTerminal() {
 }
 
 std::size_t PosixTerminal::Write(std::string_view bytes) {
+  if (output_is_terminal_) KeepLastLine(bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
@@ -219,16 +237,42 @@ std::size_t PosixTerminal::Write(std::string_view bytes) {
   return done;
 }
 
-std::string_view PosixTerminal::ClearScreenBytes() const { return output_is_terminal_ ? "\x1b[H\x1b[2J" : "\f"; }
+namespace {
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
+}
 
+std::string_view PosixTerminal::ClearScreenBytes() const { return output_is_terminal_ ? kClearScreen : "\f"; }
+
+// After the last line end or the last clearing of the screen.
+void PosixTerminal::KeepLastLine(std::string_view bytes) {
+  const std::size_t line_end = bytes.rfind('\n');
+  const std::size_t cleared = bytes.rfind(kClearScreen);
+  std::size_t start = 0;
+  if (line_end != std::string_view::npos) start = line_end + 1;
+  if (cleared != std::string_view::npos) start = std::max(start, cleared + kClearScreen.size());
+  if (line_end != std::string_view::npos || cleared != std::string_view::npos) last_line_.clear();
+  last_line_ += bytes.substr(start);
+}
+
+// On a terminal the wait for a key is a wait for a continue too: after
+// Ctrl+Z and "fg" the prompt and the half-typed line, gone from view under
+// the shell's lines, are shown again. (In the background the read itself
+// waits, so that the terminal stops the program until it is brought back.)
 int PosixTerminal::ReadByte(int timeout_ms) {
   if (input_next_ < input_end_) return input_[input_next_++];
-  if (timeout_ms >= 0) {
-    const int ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms);
-    if (ready == 0) return kNoByteYet;
-    if (ready < 0) return kEndOfInput;
-  }
   for (;;) {
+    if (input_is_terminal_ && continued_in_foreground) {
+      continued_in_foreground = 0;
+      const std::string line = last_line_;
+      Write(line);  // a screen that fails shows at the next write
+      last_line_ = line;
+    }
+    if (timeout_ms >= 0 || (input_is_terminal_ && InForeground())) {
+      const int ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms, input_is_terminal_);
+      if (ready == kInterrupted) continue;
+      if (ready == 0) return kNoByteYet;
+      if (ready < 0) return kEndOfInput;
+    }
     const ssize_t got = read(STDIN_FILENO, input_, input_is_terminal_ ? 1 : sizeof input_);
     if (got > 0) {
       input_next_ = 1;

@@ -14,7 +14,9 @@ class ScriptedTerminal : public Terminal {
   explicit ScriptedTerminal(std::string keys, bool interactive = false)
       : keys_(std::move(keys)), interactive_(interactive) {}
 
+  // An interactive scripted terminal stands for a real one, keys and screen.
   bool IsInteractive() const override { return interactive_; }
+  bool ScreenIsATerminal() const override { return interactive_; }
   std::size_t Write(std::string_view bytes) override;
   std::string_view ClearScreenBytes() const override { return "\f"; }
   int ReadByte(int timeout_ms) override;

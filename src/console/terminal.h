@@ -19,6 +19,10 @@ class Terminal {
   // (a pipe or a script) a finished line is echoed when Enter is read.
   virtual bool IsInteractive() const = 0;
 
+  // The screen is a terminal, which would act on control bytes: those from
+  // files and typed input are then shown visibly (see shown_characters.h).
+  virtual bool ScreenIsATerminal() const { return false; }
+
   // Writes bytes to the screen, all of them unless the write fails, and
   // returns how many were written. The game gathers its output and calls
   // this once before each wait for input.

@@ -78,6 +78,35 @@ TEST(LineInput, OnATerminalEveryChangeIsEchoedAsTyped) {
   SetActiveTerminal(&game.Terminal());
 }
 
+// On a terminal a character is erased as the one character the player sees:
+// a UTF-8 character of several bytes, or a byte shown visibly in several
+// columns. Backspace takes all of its bytes; the line keeps only bytes.
+TEST(LineInput, ErasingTakesWholeCharactersOffTheScreen) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::string line;
+    std::string echo;
+  };
+  const Case cases[] = {
+      {"Esc after two accented letters", "\xc3\xa9\xc3\xa9\x1b\r", "", "\xc3\xa9\xc3\xa9\b \b\b \b\n"},
+      {"Ctrl+A after a three-byte letter", "a\xe2\x82\xac\x01\r", "", "a\xe2\x82\xac\b \b\b \b\n"},
+      {"Backspace after an accented letter", "a\xc3\xa9\x08\r", "a", "a\xc3\xa9\b \b\n"},
+      {"a C1 control byte typed", "a\x9b\x08\r", "a", "aM-^[\b \b\b \b\b \b\b \b\n"},
+      {"a half-typed letter shows nothing", "a\xc3\x08\r", "a", "a\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedTerminal terminal(c.keys, true);
+    InProcessGame game;
+    SetActiveTerminal(&terminal);
+    EXPECT_EQ(ReadInputLine().str(), c.line);
+    FlushOutput();
+    EXPECT_EQ(terminal.Screen(), c.echo);
+    SetActiveTerminal(&game.Terminal());
+  }
+}
+
 TEST(LineInput, EndOfInputEndsALineBegunAndFailsTheReadAfterIt) {
   InProcessGame game("look");
   EXPECT_EQ(ReadInputLine().str(), "look");

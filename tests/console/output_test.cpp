@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "console/letter_case.h"
 #include "console/output_queue.h"
 #include "console/printer.h"
 #include "console/replies.h"
+#include "console/scripted_terminal.h"
 #include "state/run_error.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
@@ -60,6 +62,30 @@ TEST(Output, ACarriageReturnEndingATextAndTheLineEndAfterItAreOne) {
     InProcessGame game;
     c.print();
     EXPECT_EQ(game.Screen(), c.screen);
+  }
+}
+
+// Bytes of a data file that would act on a terminal (set its title, write
+// its clipboard, clear it) are shown visibly there; a pipe and the transcript
+// get them as they are.
+TEST(Output, ControlBytesFromFilesAreShownVisiblyOnATerminalOnly) {
+  TempDir dir;
+  const std::string hostile = "SWORD\x1b]52;c;cm0gLXJm\x07\x1b[2J\x9b" "31m\xc2\x9d" "0;x\r\nc\xc3\xa9\tt";
+  const std::string visible = "  SWORD^[]52;c;cm0gLXJm^G^[[2JM-^[31mM-^]0;x\nc\xc3\xa9\tt\n";
+  const std::string as_it_is = "  SWORD\x1b]52;c;cm0gLXJm\x07\x1b[2J\x9b" "31m\xc2\x9d" "0;x\nc\xc3\xa9\tt\n";
+  for (bool on_a_terminal : {true, false}) {
+    ScriptedTerminal screen("", on_a_terminal);
+    InProcessGame game;
+    SetActiveTerminal(&screen);
+    Game.PrinterOn = true;
+    PrintIndented(Text(hostile));
+    WriteConsoleOnly(hostile.substr(5, 5) + "\n");
+    FlushOutput();
+    EXPECT_EQ(screen.Screen(), (on_a_terminal ? visible + "^[]52;\n" : as_it_is + "\x1b]52;\n"));
+    ClosePrinter();
+    EXPECT_EQ(TempDir::Read("PRINTER.TXT"), as_it_is);
+    std::remove("PRINTER.TXT");
+    SetActiveTerminal(&game.Terminal());
   }
 }
 

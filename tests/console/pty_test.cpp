@@ -21,12 +21,13 @@ namespace {
 using testing::PtySession;
 
 // A world just big enough to start a game: every room a plain lit room, the
-// player in room 12, verb 33 is QUIT and verb 38 SAVE.
+// player in room 12, verb 33 is QUIT, verb 38 SAVE and verb 39 RESTORE.
 class TinyWorld {
  public:
   static std::string VerbWord(int verb) {
     if (verb == 33) return "QUIT";
     if (verb == 38) return "SAVE";
+    if (verb == 39) return "RESTORE";
     return "VERB" + std::to_string(verb);
   }
 
@@ -230,6 +231,45 @@ TEST_F(GameOnTerminal, StopGivesTheSettingsBackAndContinueSetsTheGameModeAgain) 
   game.Type("quit\r\r");
   EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
   EXPECT_TRUE(InOwnSettings(game.Settings(), game.OwnSettings()));
+}
+
+// After Ctrl+Z the shell's lines stand below the prompt; continued in the
+// foreground ("fg"), the game shows the prompt and the half-typed line again,
+// and the line goes on from there.
+TEST_F(GameOnTerminal, ContinuedInTheForegroundShowsThePromptAndTheHalfTypedLineAgain) {
+  PtySession& game = Start();
+  game.Type("\r");
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  game.Type("qa\x7fu");
+  ASSERT_TRUE(game.ReadScreenThrough("qa\b \bu"));
+  game.Type("\x1a");
+  const std::optional<int> stopped = game.NextChange();
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+  game.Foreground();
+  const std::optional<int> continued = game.NextChange();
+  ASSERT_TRUE(continued && WIFCONTINUED(*continued));
+  EXPECT_EQ(game.ReadScreenThrough("u"), ">qa\b \bu");
+  game.Type("it\r");
+  ASSERT_TRUE(game.ReadScreenThrough("Your score is 0 out of a possible 195.\r\n")) << game.Screen();
+  game.Type("\r");
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
+}
+
+// Names and comments from the files are shown on a terminal with their
+// control bytes made visible: they cannot set the window's title, write the
+// clipboard or clear the screen.
+TEST_F(GameOnTerminal, ControlBytesFromFilesAreShownVisibly) {
+  std::string start = testing::TempDir::Read(world_.Directory() + "/STARTUP.DAT");
+  start.replace(start.find("START\r\n"), 5, "SAVED \x1b]0;PWNED\x07\x1b[2J\x9b" "31m");
+  testing::TempDir::Write(world_.Directory() + "/savegam1.DAT", start);
+  PtySession& game = Start();
+  game.Type("\r");
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  game.Type("restore\r1");
+  ASSERT_TRUE(game.ReadScreenThrough("The comment was: "));
+  EXPECT_EQ(game.ReadScreenThrough("\r\n"), "SAVED ^[]0;PWNED^G^[[2JM-^[31m\r\n");
+  EXPECT_EQ(game.Screen().find("\x1b]"), std::string::npos);
+  EXPECT_EQ(game.Screen().find("\x9b"), std::string::npos);
 }
 
 // Continued in the background ("bg"), the game leaves the terminal to the
