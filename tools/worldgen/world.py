@@ -237,7 +237,7 @@ OBJECTS = {
     81: ("STRING", 48, 1),
     82: ("NUTCRACKER", 0, 1),
     83: ("ORB", 0, 5),
-    84: ("GLOVES", 17, 2),
+    84: ("GLOVES FOR HOT IRON", 17, 2),
     85: ("CUSHION WITH A LUMP", 20, 0),  # hides the black key
     86: ("BOOKCASE", 43, 0),
     87: ("SONGBOOK", 0, 1),
