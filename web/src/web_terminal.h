@@ -16,6 +16,9 @@ class WebTerminal : public Terminal {
   // The page echoes nothing itself: the game does its own echo, as on a
   // real terminal.
   bool IsInteractive() const override { return true; }
+  // The page's terminal acts on control bytes like any other, so those that
+  // come from files or typed input are shown visibly there too.
+  bool ScreenIsATerminal() const override { return true; }
   std::size_t Write(std::string_view bytes) override;
   // The same bytes as on a Linux terminal: cursor home, then erase the screen.
   std::string_view ClearScreenBytes() const override { return "\x1b[H\x1b[2J"; }

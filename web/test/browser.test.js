@@ -267,6 +267,17 @@ describe('Shardkeep in a browser', () => {
     assert.deepEqual(await screenOfPage(), screenAfter(runLinux('').screen), 'a new run starts with the introduction');
   });
 
+  test('control bytes in a save are shown visibly, never acted on by the page\'s terminal', async () => {
+    const lines = savedByLinux.toString('latin1').split('\r\n');
+    lines[104] = 'SAVED \x1b]0;TITLE\x07\x1b[2J';  // the comment line
+    await upload(6, Buffer.from(lines.join('\r\n'), 'latin1'));
+    const title = await page.title();
+    await typeStep('\nRESTORE\n6');
+    const screen = await screenOfPage();
+    assert.ok(screen.includes('The comment was: SAVED ^[]0;TITLE^G^[[2J'), screen.join('\n'));
+    assert.equal(await page.title(), title);
+  });
+
   test('once loaded, the page starts again with its server gone', async () => {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
     server.closeAllConnections();
