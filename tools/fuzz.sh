@@ -20,7 +20,9 @@ cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target "${targets
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
-  corpus=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
+  # Absolute paths: the targets work in a temporary folder of their own, so
+  # a relative corpus path would no longer lead anywhere after the first run.
+  corpus=$PWD/build-fuzz/corpus/$target findings=$PWD/build-fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
   cp fuzz/corpus/"$target"/* "$corpus"/
   echo "== $target: ${seconds}s"

@@ -231,11 +231,16 @@ std::optional<Key> ReadKeyUnlessEnd() {
   return Key{byte, false};
 }
 
+namespace {
+
+// Waits for one key; end of input is run-time error 100.
 Key ReadKey() {
   const std::optional<Key> key = ReadKeyUnlessEnd();
   if (!key) RaiseRunError(kReadFailure, kKeyReadSite);
   return *key;
 }
+
+}  // namespace
 
 int ReadKeyCode() { return ReadKey().code; }
 

@@ -20,9 +20,6 @@ inline constexpr int kRightKey = 202;
 inline constexpr int kF1Key = 206;
 inline constexpr int kF3Key = 208;
 
-// Waits for one key; end of input is run-time error 100.
-Key ReadKey();
-
 // Waits for one key; nothing when the input has ended before it.
 std::optional<Key> ReadKeyUnlessEnd();
 

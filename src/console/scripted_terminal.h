@@ -24,7 +24,6 @@ class ScriptedTerminal : public Terminal {
   const std::string& Screen() const { return screen_; }
   void ForgetScreen() { screen_.clear(); }
   void AddKeys(std::string_view more) { keys_ += more; }
-  bool AllKeysRead() const { return next_ == keys_.size(); }
 
  private:
   std::string keys_;
