@@ -237,19 +237,15 @@ std::size_t PosixTerminal::Write(std::string_view bytes) {
   return done;
 }
 
-namespace {
-constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
-}
-
-std::string_view PosixTerminal::ClearScreenBytes() const { return output_is_terminal_ ? kClearScreen : "\f"; }
+std::string_view PosixTerminal::ClearScreenBytes() const { return output_is_terminal_ ? kTerminalClearScreen : "\f"; }
 
 // After the last line end or the last clearing of the screen.
 void PosixTerminal::KeepLastLine(std::string_view bytes) {
   const std::size_t line_end = bytes.rfind('\n');
-  const std::size_t cleared = bytes.rfind(kClearScreen);
+  const std::size_t cleared = bytes.rfind(kTerminalClearScreen);
   std::size_t start = 0;
   if (line_end != std::string_view::npos) start = line_end + 1;
-  if (cleared != std::string_view::npos) start = std::max(start, cleared + kClearScreen.size());
+  if (cleared != std::string_view::npos) start = std::max(start, cleared + kTerminalClearScreen.size());
   if (line_end != std::string_view::npos || cleared != std::string_view::npos) last_line_.clear();
   last_line_ += bytes.substr(start);
 }

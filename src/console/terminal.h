@@ -12,6 +12,8 @@ class Terminal {
  public:
   static constexpr int kEndOfInput = -1;  // input closed or failed
   static constexpr int kNoByteYet = -2;   // the wait for a byte timed out
+  // What empties a terminal's screen: the cursor home, then the screen erased.
+  static constexpr std::string_view kTerminalClearScreen = "\x1b[H\x1b[2J";
 
   virtual ~Terminal() = default;
 

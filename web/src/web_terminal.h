@@ -21,7 +21,7 @@ class WebTerminal : public Terminal {
   bool ScreenIsATerminal() const override { return true; }
   std::size_t Write(std::string_view bytes) override;
   // The same bytes as on a Linux terminal: cursor home, then erase the screen.
-  std::string_view ClearScreenBytes() const override { return "\x1b[H\x1b[2J"; }
+  std::string_view ClearScreenBytes() const override { return kTerminalClearScreen; }
   int ReadByte(int timeout_ms) override;
 };
 
