@@ -32,7 +32,7 @@ inline constexpr PuzzleExit kPuzzleExits[] = {
     {kRopeRoom, kNorth, kMedusasRoom, {kOpenVerb, kMedusaDoor, kGrayKey}},
     {kNutDoorRoom, kWest, kBeyondNutDoor, {kOpenVerb, kNutDoor, kNutKey}},
     {kJunction, kUp, kSlumberHall, {kClimbVerb, kLadder}, {kPullVerb, kCeilingPull}},
-    {kJunction, kDown, kRopeRoom, {kTieVerb, kRope, kStatue, "to"}, {}, "and wake the statue (either order)"},
+    {kJunction, kDown, kRopeRoom, {kTieVerb, kRope, kStatue, "to"}, {}, "before waking him, or to STAND after"},
     {kMuralRoom, kEast, kBehindMural, {kPushVerb, kMural}},
     {kSlabRoom, kDown, kCryptRoom, {kMoveVerb, kSlab, kSlabLever}},
     {kGateRoom, kNorth, kBeyondGate, {kOpenVerb, kGate, kSilverKey, "holding"}},

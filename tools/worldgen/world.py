@@ -38,7 +38,7 @@ TITLES = {
     23: "Music room",
     24: "Junction",
     25: "Portrait gallery",
-    26: "Sorcerer's hideaway",
+    26: "Wizard's hideaway",
     27: "Pantry",
     28: "Wine cellar",
     29: "Scullery",
@@ -155,10 +155,10 @@ CARRIED = 55
 # Weight 0: a fixture or a creature, which cannot be taken.
 OBJECTS = {
     1: ("KING", 1, 0),              # weighs 85 once freed
-    2: ("SHACKLES", 1, 0),
+    2: ("SHACKLES OF BLACK IRON", 1, 0),
     3: ("MEDUSA", 2, 0),            # becomes STONE STATUE
-    4: ("REFLECTIONS", 3, 0),
-    5: ("CLAW MARKS", 5, 0),
+    4: ("REFLECTIONS OF NO RETURN", 3, 0),  # the maze lets no one back
+    5: ("CLAW MARKS AND SCORCHING", 5, 0),  # the beast breathes fire
     6: ("FURNACE", 4, 0),
     7: ("PLAQUE", 40, 0),
     8: ("IRON DOOR", 5, 0),
@@ -190,7 +190,7 @@ OBJECTS = {
     34: ("HARDTACK", 27, 5),
     35: ("CANDLE", 33, 2),
     36: ("ASHES IN THE HEARTH", 31, 0),
-    37: ("POUCH", 0, 1),            # lies in the ashes, holds the gray key
+    37: ("POUCH OF MANY POCKETS", 0, 1),  # lies in the ashes, holds the gray key
     38: ("MATCHBOOK", 10, 1),
     39: ("LADDER", 12, 20),
     40: ("SLAB", 33, 0),
@@ -203,7 +203,7 @@ OBJECTS = {
     47: ("NEST FULL OF TRINKETS", 47, 0),  # a magpie hid the silver key in it
     48: ("SILVER KEY", 0, 1),
     49: ("MIRROR", 44, 3),
-    50: ("WALL OF RUBBLE", 16, 0),
+    50: ("RUBBLE FILLING THE GATE", 16, 0),
     51: ("CROWN CARVING", 39, 0),   # pressed eight times
     52: ("ARMOR", 18, 25),
     53: ("SWORD", 26, 8),
@@ -212,7 +212,7 @@ OBJECTS = {
     56: ("CHRONICLE OF KINGS", 43, 2),
     57: ("TOWEL", 30, 1),
     58: ("FLOOR OF ROTTEN BOARDS", 13, 0),
-    59: ("PORTRAITS", 25, 0),
+    59: ("PORTRAITS EIGHT IN A ROW", 25, 0),  # one for each press of the crown
     60: ("ARROW SLITS", 50, 0),
     61: ("ALTAR", 33, 0),
     62: ("ROYAL BED", 39, 0),
@@ -232,14 +232,14 @@ OBJECTS = {
     76: ("ORANGE SHARD", 0, 1),     # in the furnace
     77: ("METAL SHARD", 0, 1),      # in the crack
     78: ("STATUE", 24, 0),          # becomes STAND, then ROPE FROM CEILING
-    79: ("TASSEL", 24, 0),
+    79: ("TASSEL OUT OF REACH", 24, 0),
     80: ("MAGNET", 14, 2),          # becomes STRING TIED TO MAGNET
     81: ("STRING", 48, 1),
-    82: ("NUTCRACKER", 0, 1),
-    83: ("ORB", 0, 5),
+    82: ("BRASS NUTCRACKER", 0, 1),
+    83: ("MYSTICAL ORB", 0, 5),
     84: ("GLOVES FOR HOT IRON", 17, 2),
-    85: ("CUSHION WITH A LUMP", 20, 0),  # hides the black key
-    86: ("BOOKCASE", 43, 0),
+    85: ("CUSHION SEWN OVER A LUMP", 20, 0),  # hides the black key
+    86: ("TALL BOOKCASE", 43, 0),
     87: ("SONGBOOK", 0, 1),
     88: ("COBWEBS", 5, 0),          # torn away when the iron door opens
     89: ("FIZZY FLASK", 21, 10),    # hiccups
