@@ -1,13 +1,15 @@
 // check_world: loads the world's data files with the game's own readers and
 // fails on any broken rule of the world: counts and formats, line ends,
-// names and titles, exits, reachability, the maze, object words, fixed
-// weights, the starting position and the passages.
+// names and titles, exits, reachability, the maze, object words (in every
+// state of names play brings about, and the commands the passages tell the
+// player to type), fixed weights, the starting position and the passages.
 //
 // Usage: check_world [data directory]   (default: the current directory)
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <queue>
 #include <set>
 #include <sstream>
@@ -228,6 +230,56 @@ void CheckMaze() {
 
 std::string FirstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
 
+std::set<std::string> reported;
+
+void FailOnce(const std::string& message) {
+  if (reported.insert(message).second) Fail(message);
+}
+
+// The names the rules give objects during play, after the name each starts
+// with. Two renamings take an object out of the world for good, the rope tied
+// to the statue or the stand and the string tied to the magnet: a word may
+// still reach it, since it is never at hand again. (So no word reaches the
+// rope hanging from the ceiling, which no verb needs.)
+struct Renaming {
+  int object;
+  std::vector<const char*> names;
+  int gone;  // the object that leaves the world with the first renaming, or 0
+};
+
+const Renaming kRenamings[] = {{kMedusa, {"STONE STATUE"}, 0},
+                               {kRope, {"ROPE TIED TO STAND"}, kRope},
+                               {kNut, {"SHELL"}, 0},
+                               {kFirstShard, {"GOLDEN SEPTACRYSTAL"}, 0},
+                               {kStatue, {"STAND", "ROPE FROM CEILING"}, 0},
+                               {kMagnet, {"STRING TIED TO MAGNET"}, kString}};
+
+// Calls `visit` once for every state of names that play can bring about
+// together, with the objects that are gone in it; Game holds those names
+// meanwhile and its own names again afterwards.
+template <typename Visit>
+void ForEachNameState(Visit visit) {
+  constexpr std::size_t count = std::size(kRenamings);
+  std::array<Text, count> original;
+  for (std::size_t r = 0; r < count; ++r) original[r] = Game.Objects[kRenamings[r].object].Name;
+  std::array<std::size_t, count> step{};
+  while (true) {
+    std::array<bool, kObjectCount + 1> gone{};
+    for (std::size_t r = 0; r < count; ++r) {
+      const Renaming& renaming = kRenamings[r];
+      Game.Objects[renaming.object].Name = step[r] == 0 ? original[r] : Text(renaming.names[step[r] - 1]);
+      if (step[r] > 0 && renaming.gone != 0) gone[renaming.gone] = true;
+    }
+    // The rope hangs from the ceiling only once it is tied.
+    const bool possible = !(Game.Objects[kStatue].Name == "ROPE FROM CEILING" && !gone[kRope]);
+    if (possible) visit(gone);
+    std::size_t r = 0;
+    while (r < count && ++step[r] > kRenamings[r].names.size()) step[r++] = 0;
+    if (r == count) break;
+  }
+  for (std::size_t r = 0; r < count; ++r) Game.Objects[kRenamings[r].object].Name = original[r];
+}
+
 void CheckObjectWords() {
   for (int object = 1; object <= kObjectCount; ++object) {
     const std::string& name = Game.Objects[object].Name.str();
@@ -237,22 +289,84 @@ void CheckObjectWords() {
     for (const char* special : {"DOWN", "ALL", "SOUP"}) {
       if (name.rfind(special, 0) == 0) Fail("object " + number + " name starts with the special word " + special);
     }
-    if (FindObject(FirstWord(name)) != object) Fail("object " + number + " is hidden: its first word finds another object");
   }
-  // Names given during play must be found by their first word as well. The
-  // rope's own new name keeps "ROPE" for object 23, so the rope hanging
-  // from the ceiling (object 78) is left to other words.
-  const std::pair<int, const char*> renamed[] = {{kMedusa, "STONE STATUE"},
-                                                 {kRope, "ROPE TIED TO STAND"},
-                                                 {kNut, "SHELL"},
-                                                 {kFirstShard, "GOLDEN SEPTACRYSTAL"},
-                                                 {kStatue, "STAND"},
-                                                 {kMagnet, "STRING TIED TO MAGNET"}};
-  for (const auto& [object, name] : renamed) {
-    const Text original = Game.Objects[object].Name;
-    Game.Objects[object].Name = name;
-    if (FindObject(FirstWord(name)) != object) Fail(std::string("the new name ") + name + " is hidden by a lower-numbered object");
-    Game.Objects[object].Name = original;
+  // In every state of names, the first word of each name must reach its
+  // own object, or else one that is gone for good.
+  ForEachNameState([](const std::array<bool, kObjectCount + 1>& gone) {
+    for (int object = 1; object <= kObjectCount; ++object) {
+      if (gone[object]) continue;
+      const std::string word = FirstWord(Game.Objects[object].Name.str());
+      const int found = FindObject(word);
+      if (found != object && !gone[found]) {
+        FailOnce("in play, the word " + word + " of " + Game.Objects[object].Name.str() + " (object " +
+                 std::to_string(object) + ") reaches " + Game.Objects[found].Name.str() + " (object " +
+                 std::to_string(found) + ")");
+      }
+    }
+  });
+}
+
+// The special word that verbs 18 to 21 take in place of an object.
+std::string SpecialWordOf(int verb) {
+  switch (verb) {
+    case kClimbVerb: return "DOWN";
+    case kTakeVerb:
+    case kDropVerb: return "ALL";
+    case kEatVerb: return "SOUP";
+    default: return "";
+  }
+}
+
+// True when `word`, typed after an object verb, names a thing by the first
+// word of its name in some state of play.
+bool NamesAThing(const std::string& word) {
+  bool named = false;
+  ForEachNameState([&](const std::array<bool, kObjectCount + 1>& gone) {
+    const int found = FindObject(word);
+    if (found != 0 && !gone[found] && FirstWord(Game.Objects[found].Name.str()) == word) named = true;
+  });
+  return named;
+}
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z'); }
+
+// A command that a passage tells the player to type stands in capitals in a
+// line of ordinary prose: an object verb, one blank and a word. The word must
+// be a special word of the verb or the first word of a thing's name that
+// reaches that thing. (Lines all in capitals are inscriptions, not orders.)
+void CheckTypedWords() {
+  const std::vector<std::string> lines = CrLfLines("PASSAGES.DAT");
+  std::string passage;
+  for (const std::string& line : lines) {
+    if (!line.empty() && line[0] == '*') {
+      passage = line.substr(1);
+      continue;
+    }
+    if (line.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) continue;
+    std::vector<std::pair<std::size_t, std::size_t>> words;  // runs of capitals standing alone
+    for (std::size_t i = 0; i < line.size();) {
+      if (!IsCapital(line[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < line.size() && IsCapital(line[end])) ++end;
+      const bool alone = (i == 0 || !IsLetter(line[i - 1])) && (end == line.size() || !IsLetter(line[end]));
+      if (alone) words.emplace_back(i, end);
+      i = end;
+    }
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      if (words[k].second + 1 != words[k + 1].first || line[words[k].second] != ' ') continue;
+      const std::string verb = line.substr(words[k].first, words[k].second - words[k].first);
+      const std::string word = line.substr(words[k + 1].first, words[k + 1].second - words[k + 1].first);
+      int number = 0;
+      for (int v = 1; v <= kLastSpecialWordVerb; ++v) {
+        if (Game.Verbs[v] == verb) number = v;
+      }
+      if (number == 0 || word == SpecialWordOf(number)) continue;
+      if (!NamesAThing(word)) Fail("passage " + passage + " tells the player to type " + verb + " " + word + ", and " + word + " is the first word of no thing it reaches");
+    }
   }
 }
 
@@ -345,6 +459,7 @@ int main(int argc, char** argv) {
   CheckExitsAndReachability();
   CheckKingsWayOut();
   CheckPassages();
+  CheckTypedWords();
   if (failures > 0) {
     std::cerr << "world: " << failures << " problem(s)\n";
     return 1;
