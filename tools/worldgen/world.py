@@ -211,7 +211,7 @@ OBJECTS = {
     55: ("BOARD", 32, 10),
     56: ("CHRONICLE OF KINGS", 43, 2),
     57: ("TOWEL", 30, 1),
-    58: ("FLOOR OF ROTTEN BOARDS", 13, 0),
+    58: ("FLOOR UNSAFE TO STOOP ON", 13, 0),  # TAKE means stooping: the board must lie on it
     59: ("PORTRAITS EIGHT IN A ROW", 25, 0),  # one for each press of the crown
     60: ("ARROW SLITS", 50, 0),
     61: ("ALTAR", 33, 0),
