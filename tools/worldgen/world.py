@@ -163,7 +163,7 @@ OBJECTS = {
     7: ("PLAQUE", 40, 0),
     8: ("IRON DOOR", 5, 0),
     9: ("BEAST", 6, 0),
-    10: ("MUDDY FLASK", 28, 10),    # poison
+    10: ("MUDDY FLASK WITH A SKULL", 28, 10),  # poison
     11: ("GLOWING SCROLL", 2, 1),   # the light spell
     12: ("FIRST DOOR", 40, 0),      # the bottomless pit
     13: ("SECOND DOOR", 40, 0),     # the tower
