@@ -161,7 +161,7 @@ OBJECTS = {
     5: ("CLAW MARKS AND SCORCHING", 5, 0),  # the beast breathes fire
     6: ("FURNACE", 4, 0),
     7: ("PLAQUE", 40, 0),
-    8: ("IRON DOOR", 5, 0),
+    8: ("IRON DOOR WITH A GRILLE", 5, 0),  # a look through it shows the medusa
     9: ("BEAST", 6, 0),
     10: ("MUDDY FLASK WITH A SKULL", 28, 10),  # poison
     11: ("GLOWING SCROLL", 2, 1),   # the light spell
