@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/run_error.h"
+#include "platform/run_error.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 

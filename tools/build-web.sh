@@ -15,5 +15,5 @@ fi
 
 # Emscripten's JavaScript optimiser looks for acorn on node's module path.
 export NODE_PATH="$PWD/web/node_modules${NODE_PATH:+:$NODE_PATH}"
-emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-web -j "$jobs"

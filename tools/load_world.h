@@ -7,10 +7,11 @@
 #include <iostream>
 #include <string>
 
+#include "console/active_terminal.h"
 #include "console/scripted_terminal.h"
 #include "data/init_file.h"
 #include "data/position_file.h"
-#include "state/run_error.h"
+#include "platform/run_error.h"
 
 namespace shardkeep {
 

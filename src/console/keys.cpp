@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/output_queue.h"
-#include "console/terminal.h"
-#include "state/run_error.h"
+#include "platform/run_error.h"
+#include "console/active_terminal.h"
 
 namespace shardkeep {
 

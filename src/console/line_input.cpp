@@ -9,8 +9,8 @@
 #include "console/output.h"
 #include "console/output_queue.h"
 #include "console/shown_characters.h"
-#include "console/terminal.h"
-#include "state/run_error.h"
+#include "platform/run_error.h"
+#include "console/active_terminal.h"
 
 namespace shardkeep {
 

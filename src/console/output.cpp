@@ -5,9 +5,9 @@
 
 #include "console/output_queue.h"
 #include "console/printer.h"
-#include "console/terminal.h"
+#include "platform/run_error.h"
+#include "console/active_terminal.h"
 #include "state/game_state.h"
-#include "state/run_error.h"
 
 namespace shardkeep {
 

@@ -5,7 +5,7 @@
 
 #include "console/printer.h"
 #include "console/shown_characters.h"
-#include "console/terminal.h"
+#include "console/active_terminal.h"
 
 namespace shardkeep {
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "state/run_error.h"
+#include "platform/run_error.h"
 
 namespace shardkeep {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "console/output_queue.h"
-#include "state/file_names.h"
-#include "state/run_error.h"
+#include "platform/file_names.h"
+#include "platform/run_error.h"
 
 namespace shardkeep {
 

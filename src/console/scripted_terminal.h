@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace shardkeep {
 

@@ -1,6 +1,5 @@
 #include "control/game_loop.h"
 
-#include "admin/score.h"
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/output.h"
@@ -12,9 +11,10 @@
 #include "parser/command_line.h"
 #include "parser/dispatch.h"
 #include "parser/resolve.h"
-#include "rules/light_movement.h"
 #include "rules/turn_events.h"
 #include "state/game_state.h"
+#include "verbs/game_commands.h"
+#include "verbs/movement.h"
 
 namespace shardkeep {
 

@@ -9,7 +9,7 @@
 #include "console/output_queue.h"
 #include "data/temporary_save_file.h"
 #include "data/text_file_reader.h"
-#include "state/file_names.h"
+#include "platform/file_names.h"
 #include "state/game_state.h"
 
 namespace shardkeep {

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <string_view>
 
-#include "state/run_error.h"
-#include "state/signal_chain.h"
+#include "platform/run_error.h"
+#include "platform/signal_chain.h"
 
 namespace shardkeep {
 

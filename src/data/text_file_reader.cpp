@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "state/file_names.h"
+#include "platform/file_names.h"
 
 namespace shardkeep {
 

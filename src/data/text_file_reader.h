@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/real6.h"
-#include "state/run_error.h"
+#include "platform/run_error.h"
+#include "reals/real6.h"
 #include "state/text.h"
 
 namespace shardkeep {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "state/real6.h"
+#include "reals/real6.h"
 #include "state/rule_numbers.h"
 
 namespace shardkeep {

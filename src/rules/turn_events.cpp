@@ -6,8 +6,8 @@
 #include "data/passages.h"
 #include "rules/beds.h"
 #include "rules/clock.h"
-#include "rules/light_movement.h"
-#include "rules/rest.h"
+#include "rules/light.h"
+#include "rules/sleep.h"
 #include "state/game_state.h"
 #include "state/rule_numbers.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/real6.h"
+#include "reals/real6.h"
 #include "state/text.h"
 
 namespace shardkeep {

@@ -6,7 +6,7 @@
 
 #include "console/output.h"
 #include "console/output_queue.h"
-#include "state/run_error.h"
+#include "platform/run_error.h"
 #include "support/in_process.h"
 
 namespace shardkeep {

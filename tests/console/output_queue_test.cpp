@@ -15,8 +15,8 @@
 #include "console/line_input.h"
 #include "console/output.h"
 #include "console/printer.h"
+#include "platform/run_error.h"
 #include "state/game_state.h"
-#include "state/run_error.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 

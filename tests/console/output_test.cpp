@@ -10,7 +10,7 @@
 #include "console/printer.h"
 #include "console/replies.h"
 #include "console/scripted_terminal.h"
-#include "state/run_error.h"
+#include "platform/run_error.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "state/run_error.h"
+#include "platform/run_error.h"
 #include "support/temp_dir.h"
 
 namespace shardkeep::testing {

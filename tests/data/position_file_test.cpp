@@ -15,7 +15,7 @@
 
 #include "console/output.h"
 #include "data_files_support.h"
-#include "state/file_names.h"
+#include "platform/file_names.h"
 #include "support/in_process.h"
 
 namespace shardkeep::testing {

@@ -7,8 +7,8 @@
 
 #include "control/verb_handlers.h"
 #include "parser/dispatch.h"
+#include "platform/run_error.h"
 #include "state/game_state.h"
-#include "state/run_error.h"
 #include "state/verbs.h"
 #include "support/in_process.h"
 #include "support/temp_dir.h"

@@ -16,19 +16,21 @@ namespace {
 using FolderGraph = std::map<std::string, std::set<std::string>>;
 
 // Which other folders each folder of the tree includes from, read from its
-// `#include "folder/file.h"` lines.
+// `#include "folder/file.h"` lines. A folder is named by its path below the
+// root ("console", "platform/posix", "frontends/browser").
 FolderGraph ReadIncludes(const std::filesystem::path& source_root) {
   FolderGraph graph;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(source_root)) {
     if (!entry.is_regular_file()) continue;
-    const std::string folder = entry.path().parent_path().filename().string();
+    const std::string folder = entry.path().parent_path().lexically_relative(source_root).generic_string();
     graph[folder];
     std::ifstream file(entry.path());
     for (std::string line; std::getline(file, line);) {
       const std::string prefix = "#include \"";
       if (!line.starts_with(prefix)) continue;
-      const std::size_t slash = line.find('/', prefix.size());
-      if (slash == std::string::npos) continue;
+      const std::size_t end = line.find('"', prefix.size());
+      const std::size_t slash = line.rfind('/', end);
+      if (end == std::string::npos || slash == std::string::npos || slash < prefix.size()) continue;
       const std::string target = line.substr(prefix.size(), slash - prefix.size());
       if (target != folder) graph[folder].insert(target);
     }
@@ -88,6 +90,9 @@ TEST(FolderCycles, TheCycleFinderSeesLongAndShortCyclesAndPassesLayers) {
 TEST(FolderCycles, NoIncludeBetweenTheGamesFoldersFormsACycle) {
   const FolderGraph graph = ReadIncludes(std::filesystem::path(SHARDKEEP_SOURCE_DIR) / "src");
   ASSERT_TRUE(graph.contains("parser") && graph.at("control").contains("parser")) << "the tree was not read";
+  // The front ends and the Linux terminal are folders of the tree like the others.
+  ASSERT_TRUE(graph.at("frontends/terminal").contains("platform/posix"));
+  ASSERT_TRUE(graph.at("frontends/browser").contains("control"));
   EXPECT_EQ(Joined(FindCycle(graph)), "");
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/active_terminal.h"
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/output_queue.h"

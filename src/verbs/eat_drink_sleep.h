@@ -1,0 +1,11 @@
+// Sleeping, eating, filling the bowl and drinking.
+#pragma once
+
+namespace shardkeep {
+
+void Sleep();
+void Eat();
+void Fill();
+void Drink();
+
+}  // namespace shardkeep
