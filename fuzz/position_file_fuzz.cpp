@@ -41,14 +41,12 @@ bool SamePosition(const GameState& a, const GameState& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzing::PutFile("STARTUP.DAT", fuzzing::BytesOf(data, size));
   testing::InProcessGame game;
-  if (!fuzzing::RunsWithoutRunError(LoadPosition)) return 0;
+  if (!fuzzing::RunsWithoutRunError([] { LoadPosition("STARTUP.DAT", Game); })) return 0;
   Game.PositionComment = UpperCase(Game.PositionComment);
   const GameState loaded = Game;
 
   if (!fuzzing::RunsWithoutRunError([] { WritePosition('1', Game.PositionComment); })) fuzzing::Broken();
-  Game.RestoreRequested = true;
-  Game.SaveSlot = '1';
-  if (!fuzzing::RunsWithoutRunError(LoadPosition)) fuzzing::Broken();
+  if (!fuzzing::RunsWithoutRunError([] { LoadPosition(SlotFileName('1'), Game); })) fuzzing::Broken();
   if (!SamePosition(Game, loaded)) fuzzing::Broken();
   return 0;
 }

@@ -27,7 +27,7 @@ inline bool LoadWorld(const char* directory, const std::string& tool) {
   SetActiveTerminal(&terminal);
   try {
     ReadInitFile();
-    LoadPosition();
+    LoadPosition("STARTUP.DAT", Game);
   } catch (const RunError& error) {
     std::cerr << tool << ": the game cannot load its files: " << FormatRunError(error) << "\n";
     return false;

@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "console/active_terminal.h"
 #include "console/output_queue.h"
 #include "console/printer.h"
 #include "platform/run_error.h"
-#include "console/active_terminal.h"
 #include "state/game_state.h"
 
 namespace shardkeep {
@@ -35,6 +35,9 @@ void PrintLine(const Text& text) { Show({text.view(), "\n"}); }
 
 void PrintIndented(const Text& text) { Show({"  ", IndentedPart(text), "\n"}); }
 
+void PrintIndentedLines(std::span<const Text> lines) {
+  for (const Text& line : lines) PrintIndented(line);
+}
 void PrintText(const Text& text) { Show({text.view()}); }
 
 void PrintIndentedText(const Text& text) { Show({"  ", IndentedPart(text)}); }

@@ -3,6 +3,7 @@
 // both wait in the output queue until the game next waits for input.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "state/text.h"
@@ -15,6 +16,9 @@ void PrintText(const Text& text);          // the text, no line end
 void PrintIndentedText(const Text& text);  // two blanks and the text, no line end
 void PrintBlankLine();                     // a line end only
 void ClearScreen();                        // never echoed
+
+// Each line as PrintIndented does it (a passage of the passage file).
+void PrintIndentedLines(std::span<const Text> lines);
 
 // Dialog lines that go to the screen only, never to the printer.
 void WriteConsoleOnly(std::string_view bytes);

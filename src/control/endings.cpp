@@ -1,5 +1,6 @@
 #include "control/endings.h"
 
+#include "console/output.h"
 #include "data/passages.h"
 #include "state/game_state.h"
 #include "state/rule_numbers.h"
@@ -16,20 +17,20 @@ void ShowEscapeEnding() {
   const bool orb_carried = Game.IsCarried(kOrb);
   const bool orb_found = !Game.IsNowhere(kOrb);
   if (Game.IsCarried(kKing)) {
-    ShowPassage("GOTKING");
+    PrintIndentedLines(ReadPassage("GOTKING"));
     if (orb_carried) {
-      ShowPassage("ANDORB");
+      PrintIndentedLines(ReadPassage("ANDORB"));
     } else {
-      ShowPassage("BUTNOTORB");
+      PrintIndentedLines(ReadPassage("BUTNOTORB"));
       if (orb_found) Penalise();
     }
   } else {
     if (Game.IsNowhere(kShackles)) Penalise();  // the king was freed
-    ShowPassage("NOTKING");
+    PrintIndentedLines(ReadPassage("NOTKING"));
     if (orb_carried) {
-      ShowPassage("BUTORB");
+      PrintIndentedLines(ReadPassage("BUTORB"));
     } else {
-      ShowPassage("ORORB");
+      PrintIndentedLines(ReadPassage("ORORB"));
       if (orb_found) Penalise();
     }
   }

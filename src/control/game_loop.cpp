@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "verbs/game_commands.h"
 #include "verbs/movement.h"
+#include "verbs/save_restore.h"
 
 namespace shardkeep {
 
@@ -28,7 +29,7 @@ void StartProgram() {
   ReadInitFile();
   Game.RestoreRequested = false;
   ClearScreen();
-  ShowPassage("INTRO");
+  PrintIndentedLines(ReadPassage("INTRO"));
   WaitForEnter();
 }
 
@@ -42,7 +43,11 @@ void StartGame() {
   Game.ShowRoom = true;
   Game.HistorySlot = 1;
   Game.ClearHistory();
-  LoadPosition();
+  if (Game.RestoreRequested) {
+    LoadRestoredPosition(Game.SaveSlot);
+  } else {
+    LoadPosition("STARTUP.DAT", Game);
+  }
   Game.RestartRequested = false;
   Game.RestoreRequested = false;
 }

@@ -1,5 +1,6 @@
 #include "data/init_file.h"
 
+#include "data/exits.h"
 #include "data/text_file_reader.h"
 #include "state/game_state.h"
 
@@ -11,14 +12,6 @@ constexpr OpenSites kOpenSites{{kDataSegment, 0x0101}, {kDataSegment, 0x0102}};
 constexpr FailSite kRoomTextCutShort{kDataSegment, 0x0103};
 constexpr FailSite kExitNumber{kDataSegment, 0x0104};
 constexpr FailSite kExitOutOfRange{kDataSegment, 0x0105};
-
-// An exit indexes the room table when the player goes that way, so a room
-// number that is not a room (or 0 for no exit) is refused here.
-std::int16_t ReadExit(TextFileReader& file) {
-  const std::int16_t exit = file.ReadInteger(kExitNumber);
-  if (exit < 0 || exit > kRoomCount) RaiseRunError(kBadNumber, kExitOutOfRange);
-  return exit;
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ void ReadInitFile() {
   for (int room = 1; room <= kRoomCount; ++room) {
     Game.Rooms[room].Title = file.ReadTextUpTo('-', kRoomTextCutShort);
     for (int direction = 1; direction <= kDirectionCount; ++direction) {
-      Game.Rooms[room].Exits[direction] = ReadExit(file);
+      Game.Rooms[room].Exits[direction] = ReadExit(file, kExitNumber, kExitOutOfRange);
     }
     file.SkipLine();
   }

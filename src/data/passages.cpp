@@ -1,8 +1,8 @@
 #include "data/passages.h"
 
 #include <string>
+#include <utility>
 
-#include "console/output.h"
 #include "data/text_file_reader.h"
 
 namespace shardkeep {
@@ -21,18 +21,20 @@ Text ReadPassageLine(TextFileReader& file) {
 
 }  // namespace
 
-void ShowPassage(std::string_view name) {
+std::vector<Text> ReadPassage(std::string_view name) {
   TextFileReader file("PASSAGES.DAT", kOpenSites, LineEnds::kCarriageReturnOrLineFeed);
   const std::string header = "*" + std::string(name);
-  // A passage that is not in the file shows nothing; one that the file ends
-  // inside shows the lines up to the end. Neither waits for a "*" line.
-  if (!file.SkipPastLine(header) || file.AtEnd()) return;
-  PrintIndented(ReadPassageLine(file));
+  std::vector<Text> lines;
+  // A passage that is not in the file has no lines; one that the file ends
+  // inside has the lines up to the end. Neither waits for a "*" line.
+  if (!file.SkipPastLine(header) || file.AtEnd()) return lines;
+  lines.push_back(ReadPassageLine(file));
   while (!file.AtEnd()) {
-    const Text line = ReadPassageLine(file);
-    if (!line.empty() && line[0] == '*') return;
-    PrintIndented(line);
+    Text line = ReadPassageLine(file);
+    if (!line.empty() && line[0] == '*') break;
+    lines.push_back(std::move(line));
   }
+  return lines;
 }
 
 }  // namespace shardkeep

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/letter_case.h"
-#include "console/output.h"
 #include "console/output_queue.h"
+#include "data/exits.h"
 #include "data/temporary_save_file.h"
 #include "data/text_file_reader.h"
 #include "platform/file_names.h"
@@ -54,14 +54,6 @@ constexpr FailSite kCounterNumber{kDataSegment, 0x0209};
 constexpr FailSite kRoomOutOfRange{kDataSegment, 0x020A};
 constexpr FailSite kRealNumber{kDataSegment, 0x020B};
 
-// Values that index a table are refused: an exit is followed into the room
-// table and the player's room is looked up in it. Locations, flags and the
-// other counters are kept as loaded; the rules that use them guard them.
-std::int16_t ReadSavedExit(TextFileReader& file) {
-  const std::int16_t exit = file.ReadInteger(kExitNumber);
-  if (exit < 0 || exit > kRoomCount) RaiseRunError(kBadNumber, kExitOutOfRange);
-  return exit;
-}
 
 // Numbers joined by single blanks.
 template <typename Numbers>
@@ -78,38 +70,37 @@ std::string Joined(const Numbers& numbers) {
 
 std::string SlotFileName(char slot) { return std::string("savegam") + slot + ".DAT"; }
 
-void LoadPosition() {
-  TextFileReader file(Game.RestoreRequested ? SlotFileName(Game.SaveSlot) : "STARTUP.DAT",
-                      kLoadOpenSites);
+void LoadPosition(const std::string& file_name, GameState& game) {
+  TextFileReader file(file_name, kLoadOpenSites);
   for (int object = 1; object <= kObjectCount; ++object) {
-    Game.Objects[object].Name = file.ReadTextUpTo('-', kNameCutShort);
-    Game.Objects[object].Location = file.ReadInteger(kLocationNumber);
-    Game.Objects[object].Weight = file.ReadInteger(kWeightNumber);
+    game.Objects[object].Name = file.ReadTextUpTo('-', kNameCutShort);
+    game.Objects[object].Location = file.ReadInteger(kLocationNumber);
+    game.Objects[object].Weight = file.ReadInteger(kWeightNumber);
     file.SkipLine();
   }
   for (const SavedExit& exit : kSavedExits) {
-    Game.Rooms[exit.room].Exits[exit.direction] = ReadSavedExit(file);
+    game.Rooms[exit.room].Exits[exit.direction] = ReadExit(file, kExitNumber, kExitOutOfRange);
   }
   file.SkipLine();
-  for (std::uint8_t& flag : Game.EventFlags) {
+  for (std::uint8_t& flag : game.EventFlags) {
     flag = static_cast<std::uint8_t>(file.ReadInteger(kFlagNumber) & 0xFF);
   }
   file.SkipLine();
   for (std::int16_t GameState::*counter : kCounters) {
-    Game.*counter = file.ReadInteger(kCounterNumber);
+    game.*counter = file.ReadInteger(kCounterNumber);
   }
-  if (Game.CurrentRoom < 1 || Game.CurrentRoom > kRoomCount) {
+  // Values that index a table are refused: an exit is followed into the
+  // room table and the player's room is looked up in it. Locations, flags
+  // and the other counters are kept as loaded; the rules that use them
+  // guard them.
+  if (game.CurrentRoom < 1 || game.CurrentRoom > kRoomCount) {
     RaiseRunError(kBadNumber, kRoomOutOfRange);
   }
   file.SkipLine();
-  for (Real6 GameState::*real : kReals) Game.*real = Real6::Narrow(file.ReadReal(kRealNumber));
+  for (Real6 GameState::*real : kReals) game.*real = Real6::Narrow(file.ReadReal(kRealNumber));
   file.SkipLine();
-  Game.PositionComment = file.ReadTextLine();
+  game.PositionComment = file.ReadTextLine();
   file.SkipLine();
-  if (Game.RestoreRequested) {
-    WriteConsoleOnly((Text("The comment was: ") + Game.PositionComment).str() + "\n");
-    WriteConsoleOnly("\n");
-  }
 }
 
 void WritePosition(char slot, const Text& comment) {

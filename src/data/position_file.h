@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "state/text.h"
 
 namespace shardkeep {
@@ -12,9 +13,10 @@ namespace shardkeep {
 // that on a file system that tells case apart they still reach one file.
 std::string SlotFileName(char slot);
 
-// Loads the starting position, or slot SaveSlot when RestoreRequested is
-// set (then shows the saved comment on the screen).
-void LoadPosition();
+// Loads the position in the file `file_name` (STARTUP.DAT or a slot's file)
+// into `game`: the objects, the exits the puzzles change, the event flags,
+// the counters, the reals and the saved comment (PositionComment).
+void LoadPosition(const std::string& file_name, GameState& game);
 
 // Writes the present position to slot `slot` ('1' to '9') with the comment
 // in capitals. The earlier file of the slot survives a failed write.

@@ -22,10 +22,10 @@ void SleepInBed() {
   const Extended morning_energy = ExtendedOf(kMorningEnergy);
   if (CompareReal(Game.Energy, morning_energy) > 0) Game.Energy = Real6::Narrow(morning_energy);
   if (Game.CurrentRoom == kKingsBedRoom) {
-    ShowPassage("KINGSBED");
+    PrintIndentedLines(ReadPassage("KINGSBED"));
     Game.PlayerDead = true;
   } else if (Game.Rooms[kSlabRoom].Exits[kDown] == kCryptRoom) {
-    ShowPassage("FORGOTVAMP");
+    PrintIndentedLines(ReadPassage("FORGOTVAMP"));
     Game.PlayerDead = true;
   }
   if (!Game.PlayerDead) PrintIndented("You wake up and stretch, ready to start a new day.");

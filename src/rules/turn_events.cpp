@@ -18,7 +18,7 @@ namespace {
 bool Alive() { return !Game.PlayerDead; }
 
 void Die(const char* passage) {
-  ShowPassage(passage);
+  PrintIndentedLines(ReadPassage(passage));
   Game.PlayerDead = true;
 }
 
@@ -85,7 +85,7 @@ void BeastGreets() {
     case 0: Die("NONOTHING"); break;
     case 1: Die("ONLYARMOR"); break;
     case 2: Die("ONLYSHIELD"); break;
-    default: ShowPassage("BOTHTHINGS"); break;
+    default: PrintIndentedLines(ReadPassage("BOTHTHINGS")); break;
   }
 }
 

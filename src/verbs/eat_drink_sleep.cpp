@@ -32,7 +32,7 @@ void UseUp(int object, std::int16_t load) {
 
 void Answer(const Consumable& row) {
   if (row.line != nullptr) PrintIndented(row.line);
-  if (row.passage != nullptr) ShowPassage(row.passage);
+  if (row.passage != nullptr) PrintIndentedLines(ReadPassage(row.passage));
   row.change();
 }
 
@@ -78,7 +78,7 @@ void EatSoup() {
   if (CompareReal(Game.Energy, ExtendedFromInteger(kNotHungryAbove)) > 0) {
     PrintIndented("You're not hungry right now!");
   } else if (!Game.IsCarried(kSoupSpoon)) {
-    ShowPassage("SPILLSOUP");
+    PrintIndentedLines(ReadPassage("SPILLSOUP"));
   } else {
     PrintIndented("Ahhh.....  That tasted good!  Not as good as mom's though.");
     Game.Energy = Real6::FromInteger(kSoupEnergy);
@@ -110,7 +110,7 @@ void Fill() {
   if (Game.ObjectNumber != kBowl) {
     PrintIndented("You can't fill that!");
   } else if (Game.CurrentRoom == kKitchen && Game.SoupLeft > 0) {
-    if (Game.Flag(kBowlFull)) ShowPassage("OVERFLOW");
+    if (Game.Flag(kBowlFull)) PrintIndentedLines(ReadPassage("OVERFLOW"));
     Game.SetFlag(kBowlFull);
     Game.SoupLeft -= 1;
     PrintIndented("The bowl is full of soup.");

@@ -7,8 +7,8 @@
 #include "console/replies.h"
 #include "data/passages.h"
 #include "state/game_state.h"
-#include "verbs/verb_table.h"
 #include "state/rule_numbers.h"
+#include "verbs/verb_table.h"
 
 namespace shardkeep {
 
@@ -37,7 +37,7 @@ constexpr VerbRow kExamineRows[] = {
     {.object = kKing, .action = [] { PrintIndented("He looks happy to be alive."); }},
     {.object = kHotObject, .action = [] { PrintIndented("It looks hot, very hot."); }},
     {.object = kPlaque, .condition = [] { return Game.Flag(kPlaqueCleaned); },
-     .action = [] { ShowPassage("PLAQUE"); }},
+     .action = [] { PrintIndentedLines(ReadPassage("PLAQUE")); }},
     {.object = kPlaque, .action = [] { PrintIndented("It's too dirty to read."); }},
     {.object = kMedusaDoor,
      .action = [] { PrintIndented("You see a " + LowerCase(Game.Objects[kMedusa].Name) + "."); }},
@@ -50,8 +50,8 @@ constexpr VerbRow kExamineRows[] = {
      .action = [] { PrintIndented("It's too dark to cast a shadow."); }},
     {.object = kSundial, .action = ShowHourLine},
     {.object = kRope, .action = [] { PrintIndented("The rope is about 15 feet long and looks very strong."); }},
-    {.object = kMural, .action = [] { ShowPassage("MURAL"); }},
-    {.object = kLastingFood, .action = [] { ShowPassage("READPILL"); }},
+    {.object = kMural, .action = [] { PrintIndentedLines(ReadPassage("MURAL")); }},
+    {.object = kLastingFood, .action = [] { PrintIndentedLines(ReadPassage("READPILL")); }},
     {.object = kCandle, .condition = [] { return Game.CandleLife > 0; },
      .action = [] { PrintIndented("It's lit, for now at least."); }},
     {.object = kCandle, .action = [] { PrintIndented("The candle is not lit."); }},
@@ -66,28 +66,28 @@ constexpr VerbRow kExamineRows[] = {
     {.object = kMatchbook,
      .action =
          [] {
-           ShowPassage("MATCHBOOK");
+           PrintIndentedLines(ReadPassage("MATCHBOOK"));
            ShowMatchCount();
          }},
     {.object = kSlab, .condition = [] { return Game.Rooms[kSlabRoom].Exits[kDown] > 0; },
      .action =
          [] {
-           ShowPassage("SLAB");
+           PrintIndentedLines(ReadPassage("SLAB"));
            PrintIndented("The slab is half-covering a passage down into the earth.");
          }},
     {.object = kSlab,
      .action =
          [] {
-           ShowPassage("SLAB");
-           ShowPassage("CANMOVESLAB");
+           PrintIndentedLines(ReadPassage("SLAB"));
+           PrintIndentedLines(ReadPassage("CANMOVESLAB"));
          }},
     {.object = kVampire, .action = [] { PrintIndented("He's you're basic, friendly, blood-sucking vampire."); }},
     {.object = kGate, .action = [] { PrintIndented("The gate could be opened by a key ...."); }},
-    {.object = kMirror, .action = [] { ShowPassage("MIRROR"); }},
+    {.object = kMirror, .action = [] { PrintIndentedLines(ReadPassage("MIRROR")); }},
     {.object = kBoard, .action = [] { PrintIndented("It's long and very sturdy."); }},
-    {.object = kBook, .action = [] { ShowPassage("BOOK"); }},
+    {.object = kBook, .action = [] { PrintIndentedLines(ReadPassage("BOOK")); }},
     {.object = kTowel, .action = [] { PrintIndented("Trust me, if you've seen one towel, you've seen them all."); }},
-    {.object = kCord, .action = [] { ShowPassage("CORD"); }},
+    {.object = kCord, .action = [] { PrintIndentedLines(ReadPassage("CORD")); }},
     // The seven shards, 71 to 77.
     {.object = kFirstShard, .action = [] { PrintIndented("It's beautiful."); }},
     {.object = kCoffinShard, .action = [] { PrintIndented("It's beautiful."); }},
@@ -97,7 +97,7 @@ constexpr VerbRow kExamineRows[] = {
     {.object = kHotShard, .action = [] { PrintIndented("It's beautiful."); }},
     {.object = kMetalShard, .action = [] { PrintIndented("It's beautiful."); }},
     {.object = kStatue, .condition = [] { return Game.Objects[kStatue].Name == "STATUE"; },
-     .action = [] { ShowPassage("STATUE"); }},
+     .action = [] { PrintIndentedLines(ReadPassage("STATUE")); }},
     {.object = kStatue, .action = NothingSpecial},  // the stand, or the rope from the ceiling
     {.object = kCeilingPull, .action = [] { PrintIndented("It's hanging from the ceiling."); }},
     {.object = kOrb, .action = [] { PrintIndented("It certainly looks mystical...."); }},
@@ -131,11 +131,11 @@ constexpr VerbRow kExamineRows[] = {
     {.object = kBowl, .action = [] { PrintIndented("It's empty."); }},
     {.object = kDampObject, .action = [] { PrintIndented("It's very damp, and it smells awful!"); }},
     {.object = kJoiningScroll, .condition = [] { return Game.IsCarried(kJoiningScroll); },
-     .action = [] { ShowPassage("CUMBINI"); }},
+     .action = [] { PrintIndentedLines(ReadPassage("CUMBINI")); }},
     {.object = kJoiningScroll, .action = NothingSpecial},
     {.object = kRevivalScroll,
      .condition = [] { return Game.IsCarried(kRevivalScroll) && Game.Flag(kRevivalScrollBurned); },
-     .action = [] { ShowPassage("REVIVO"); }},
+     .action = [] { PrintIndentedLines(ReadPassage("REVIVO")); }},
     {.object = kRevivalScroll, .action = NothingSpecial},
     {.object = kAnyOther, .action = NothingSpecial},
 };

@@ -17,13 +17,13 @@ void ShowScore() {
 }
 
 void ShowInstructions() {
-  ShowPassage("INST1");
+  PrintIndentedLines(ReadPassage("INST1"));
   WaitForEnter();
   ClearScreen();
-  ShowPassage("INST2");
+  PrintIndentedLines(ReadPassage("INST2"));
   WaitForEnter();
   ClearScreen();
-  ShowPassage("INST3");
+  PrintIndentedLines(ReadPassage("INST3"));
   WaitForEnter();
   Game.ShowRoom = true;
   Game.TurnPassed = false;

@@ -148,7 +148,7 @@ void Jump() {
     Game.Score += kEscapePoints;
     Game.GameWon = true;
   } else {
-    ShowPassage("JUMP");
+    PrintIndentedLines(ReadPassage("JUMP"));
     Game.PlayerDead = true;
   }
 }

@@ -7,8 +7,8 @@
 #include "console/replies.h"
 #include "data/passages.h"
 #include "state/game_state.h"
-#include "verbs/verb_table.h"
 #include "state/rule_numbers.h"
+#include "verbs/verb_table.h"
 
 namespace shardkeep {
 
@@ -48,14 +48,14 @@ constexpr VerbRow kOpenRows[] = {
     {.object = kHotObject, .condition = [] { return !Game.IsCarried(kGloves); },
      .action =
          [] {
-           ShowPassage("NOGLOVES");
+           PrintIndentedLines(ReadPassage("NOGLOVES"));
            Game.PlayerDead = true;
          }},
     {.object = kHotObject,
      .condition = [] { return Game.IsCarried(kGloves) && !Game.Flag(kHotObjectOpened); },
      .action =
          [] {
-           ShowPassage("GLOVES");
+           PrintIndentedLines(ReadPassage("GLOVES"));
            Game.SetFlag(kHotObjectOpened);
            Game.Objects[kHotShard].Location = kHotRoom;
          },
@@ -119,7 +119,7 @@ constexpr VerbRow kOpenRows[] = {
     {.object = kCoffin, .condition = [] { return Game.IsNowhere(kVampire); },
      .action =
          [] {
-           ShowPassage("OPENCOFFIN");
+           PrintIndentedLines(ReadPassage("OPENCOFFIN"));
            Game.Objects[kCoffinShard].Location = kCryptRoom;
            Game.Objects[kVampire].Location = kCryptRoom;
          },

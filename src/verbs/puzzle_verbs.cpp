@@ -7,9 +7,9 @@
 #include "console/replies.h"
 #include "data/passages.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 #include "verbs/bookcase.h"
 #include "verbs/verb_table.h"
-#include "state/rule_numbers.h"
 
 namespace shardkeep {
 
@@ -58,7 +58,7 @@ constexpr VerbRow kAttackRows[] = {
     {.object = kBeast, .prompt = kWithWhat, .with = kBeastWeapon,
      .action =
          [] {
-           ShowPassage("UKILLBEAST");
+           PrintIndentedLines(ReadPassage("UKILLBEAST"));
            Game.Objects[kRedShard].Location = Game.CurrentRoom;  // it drops where the player stands
            Game.Objects[kBeast].Location = kNowhere;
          },
@@ -66,10 +66,10 @@ constexpr VerbRow kAttackRows[] = {
     {.object = kBeast, .prompt = kWithWhat, .with = kAnother,
      .action =
          [] {
-           ShowPassage("BEASTKILLSYOU");
+           PrintIndentedLines(ReadPassage("BEASTKILLSYOU"));
            Game.PlayerDead = true;
          }},
-    {.object = kVampire, .action = [] { ShowPassage("KILLVAMP"); }},
+    {.object = kVampire, .action = [] { PrintIndentedLines(ReadPassage("KILLVAMP")); }},
     {.object = kAnyOther,
      .action =
          [] {
@@ -128,14 +128,14 @@ constexpr VerbRow kMoveRows[] = {
      .condition = [] { return WayDownFromSlabRoom() == 0; },
      .action =
          [] {
-           ShowPassage("MOVESLAB");
+           PrintIndentedLines(ReadPassage("MOVESLAB"));
            WayDownFromSlabRoom() = kCryptRoom;
          }},
     {.object = kSlab, .prompt = kWithWhat, .with = kSlabLever,
      .condition = [] { return WayDownFromSlabRoom() == kCryptRoom; },
      .action =
          [] {
-           ShowPassage("COVERCRYPT");
+           PrintIndentedLines(ReadPassage("COVERCRYPT"));
            WayDownFromSlabRoom() = 0;
          }},
     {.object = kSlab, .prompt = kWithWhat, .with = kSlabLever, .action = [] {}},  // any other exit: nothing

@@ -48,4 +48,10 @@ void RestoreGame() {
   }
 }
 
+void LoadRestoredPosition(char slot) {
+  LoadPosition(SlotFileName(slot), Game);
+  WriteConsoleOnly((Text("The comment was: ") + Game.PositionComment).str() + "\n");
+  WriteConsoleOnly("\n");
+}
+
 }  // namespace shardkeep

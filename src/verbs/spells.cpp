@@ -68,7 +68,7 @@ void CastJoining(const Text& word, const Text& argument) {
     PrintIndented("You don't have all of the shards!");
     return;
   }
-  ShowPassage("FORMKEY");
+  PrintIndentedLines(ReadPassage("FORMKEY"));
   Game.Objects[kJoiningScroll].Location = kNowhere;
   for (int shard = kCoffinShard; shard <= kMetalShard; ++shard) Game.Objects[shard].Location = kNowhere;
   Game.Objects[kFirstShard].Name = "GOLDEN SEPTACRYSTAL";
@@ -101,7 +101,7 @@ void CastLocate(const Text& word, const Text& argument) {
 
 // The offering question; true when the answer names the offering.
 bool OfferingAccepted() {
-  ShowPassage("SEESRING");
+  PrintIndentedLines(ReadPassage("SEESRING"));
   PrintIndentedText("What will you offer him? ");
   const Text answer = UpperCase(TrimBlanks(ReadInputLine()));
   PrintBlankLine();
@@ -116,14 +116,14 @@ void ReviveStatue() {
   PrintIndented("The spell disappears...");
   UseUp(kRevivalScroll);
   PrintBlankLine();
-  ShowPassage("STONEMELTS");
+  PrintIndentedLines(ReadPassage("STONEMELTS"));
   const bool saved = Game.IsCarried(kOffering) && OfferingAccepted();
   if (!saved) {
-    ShowPassage("CRUSHED");
+    PrintIndentedLines(ReadPassage("CRUSHED"));
     Game.PlayerDead = true;
     return;
   }
-  ShowPassage("TAKESRING");
+  PrintIndentedLines(ReadPassage("TAKESRING"));
   Game.Objects[kStatue].Name = "STAND";
   Game.Score += kStatueRevivedPoints;
   UseUp(kOffering);

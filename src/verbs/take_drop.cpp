@@ -34,7 +34,7 @@ bool FloorHolds() {
     PrintBlankLine();
     return true;
   }
-  ShowPassage("FELLTHRU");
+  PrintIndentedLines(ReadPassage("FELLTHRU"));
   Game.PlayerDead = true;
   return false;
 }

@@ -101,11 +101,9 @@ void ExpectSamePosition(const GameState& expected) {
   EXPECT_EQ(Game.Energy.Bytes(), expected.Energy.Bytes());
 }
 
-void Restore(char slot) {
-  Game.RestoreRequested = true;
-  Game.SaveSlot = slot;
-  LoadPosition();
-}
+void Restore(char slot) { LoadPosition(SlotFileName(slot), Game); }
+
+void LoadStart() { LoadPosition("STARTUP.DAT", Game); }
 
 TEST(PositionFile, SavedPositionLoadsBackFieldForField) {
   ScratchDirectory scratch;
@@ -198,23 +196,15 @@ TEST(PositionFile, SaveRestoreAndLoadReachOneFileAmongSpellingsOfASlot) {
   }
 }
 
-TEST(PositionFile, RestoreShowsTheCommentOnTheScreenOnly) {
+TEST(PositionFile, LoadingShowsNothing) {
   ScratchDirectory scratch;
   InProcessGame game;
   SetUnusualPosition();
-  Game.PrinterOn = true;
-  const std::string long_comment(250, 'c');
-  WritePosition('2', Text(long_comment));
-  std::filesystem::copy_file("savegam2.DAT", "STARTUP.DAT");
-
-  Restore('2');
-  EXPECT_EQ(game.Screen(), "The comment was: " + std::string(255 - 17, 'C') + "\n\n");
-  EXPECT_FALSE(FileExists("PRINTER.TXT"));
-
+  WritePosition('2', "a comment");
   game.ForgetScreen();
-  Game.RestoreRequested = false;
-  LoadPosition();
-  EXPECT_EQ(game.Screen(), "") << "the starting position shows no comment";
+  Restore('2');
+  EXPECT_EQ(Game.PositionComment.str(), "A COMMENT");
+  EXPECT_EQ(game.Screen(), "");
 }
 
 TEST(PositionFile, LoadReplacesTheEightSavedExitsButNotRoomFivesWayUp) {
@@ -236,7 +226,7 @@ TEST(PositionFile, LoadReplacesTheEightSavedExitsButNotRoomFivesWayUp) {
 TEST(PositionFile, MissingFileIsErrorTwo) {
   ScratchDirectory scratch;
   InProcessGame game;
-  EXPECT_TRUE(IsRunError(RunErrorOf(LoadPosition), kFileNotFound, 0x0201));
+  EXPECT_TRUE(IsRunError(RunErrorOf(LoadStart), kFileNotFound, 0x0201));
   EXPECT_TRUE(IsRunError(RunErrorOf([] { Restore('7'); }), kFileNotFound, 0x0201));
 }
 
@@ -353,7 +343,7 @@ TEST_P(PositionFileDamaged, IsRefusedOrLoadedHarmlessly) {
   ScratchDirectory scratch;
   InProcessGame game;
   WriteFile("STARTUP.DAT", GetParam().bytes());
-  const auto error = RunErrorOf(LoadPosition);
+  const auto error = RunErrorOf(LoadStart);
   if (GetParam().code == 0) {
     ASSERT_FALSE(error) << FormatRunError(*error);
     GetParam().check();
@@ -472,7 +462,7 @@ TEST(PositionFile, RealTooLargeForTheStoredFormIsAnOverflow) {
   ScratchDirectory scratch;
   InProcessGame game;
   WriteFile("STARTUP.DAT", WithLine(kRealLine, "7 1e39 1")());
-  const auto error = RunErrorOf(LoadPosition);
+  const auto error = RunErrorOf(LoadStart);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, kFloatOverflow);
 }

@@ -31,7 +31,7 @@ inline constexpr const char* kPassageNames[] = {
     "MIRROR",   "BOOK",       "CORD",       "STATUE",   "CUMBINI",   "REVIVO",   "NOGLOVES",
     "GLOVES",   "OPENCOFFIN", "UKILLBEAST", "BEASTKILLSYOU", "KILLVAMP", "MOVESLAB", "COVERCRYPT"};
 
-// What ShowPassage prints for a passage of the scratch file.
+// What a passage of the scratch file shows.
 inline std::string Passage(const std::string& name) { return "  <" + name + ">\n"; }
 
 inline constexpr std::pair<int, const char*> kRoleNames[] = {
