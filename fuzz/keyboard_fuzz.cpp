@@ -4,7 +4,7 @@
 // an extended key's; the dialogs return only what they wait for.
 #include <string>
 
-#include "console/active_terminal.h"
+#include "console/console.h"
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "fuzz_support.h"

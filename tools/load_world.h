@@ -7,8 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "console/active_terminal.h"
-#include "console/scripted_terminal.h"
 #include "data/init_file.h"
 #include "data/position_file.h"
 #include "platform/run_error.h"
@@ -22,9 +20,6 @@ inline bool LoadWorld(const char* directory, const std::string& tool) {
     std::cerr << tool << ": cannot enter " << directory << "\n";
     return false;
   }
-  // The readers report through the active terminal; nothing is shown here.
-  static ScriptedTerminal terminal("");
-  SetActiveTerminal(&terminal);
   try {
     ReadInitFile();
     LoadPosition("STARTUP.DAT", Game);

@@ -4,9 +4,9 @@
 #include <deque>
 #include <string>
 
+#include "console/console.h"
 #include "console/output_queue.h"
 #include "platform/run_error.h"
-#include "console/active_terminal.h"
 
 namespace shardkeep {
 
@@ -19,8 +19,6 @@ constexpr int kEscapeWaitMs = 50;
 
 constexpr int kEscape = 27;
 
-std::deque<int> held_back;
-bool swallow_line_feed = false;
 
 // Scan codes of the keys that escape sequences name.
 constexpr int kScanF1 = 0x3B;
@@ -43,16 +41,18 @@ constexpr int kAltLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0
 // A raw byte: held-back bytes first, then the terminal. Returns kEndOfInput
 // or kNoByteYet without raising; callers decide what an end means.
 int NextByte(int timeout_ms) {
+  Console& console = ActiveConsole();
+  std::deque<int>& held_back = console.held_back;
   for (;;) {
     int byte;
     if (!held_back.empty()) {
       byte = held_back.front();
       held_back.pop_front();
     } else {
-      byte = ActiveTerminal().ReadByte(timeout_ms);
+      byte = console.terminal->ReadByte(timeout_ms);
     }
-    if (swallow_line_feed) {
-      swallow_line_feed = false;
+    if (console.swallow_line_feed) {
+      console.swallow_line_feed = false;
       if (byte == '\n') continue;
     }
     return byte;
@@ -134,14 +134,14 @@ int ReadCsiScan() {
   if (first == '[') {  // the Linux console's F1 to F5: ESC [ [ A .. E
     const int letter = FollowingByte();
     if (letter >= 'A' && letter <= 'E') return FunctionKeyScan(letter - 'A' + 1, 0);
-    if (letter >= 0 && IsControlByte(letter)) held_back.push_front(letter);
+    if (letter >= 0 && IsControlByte(letter)) ActiveConsole().held_back.push_front(letter);
     return kScanUnknown;
   }
   int parameters[2] = {0, 0};
   int count = 0;
   for (int byte = first;; byte = FollowingByte()) {
     if (byte < 0 || IsControlByte(byte)) {
-      if (byte >= 0) held_back.push_front(byte);
+      if (byte >= 0) ActiveConsole().held_back.push_front(byte);
       return kScanUnknown;
     }
     if (byte >= '0' && byte <= '9') {
@@ -163,7 +163,7 @@ Key ReadAfterEscape() {
   const int next = FollowingByte();
   if (next < 0) return Key{kEscape, false};
   if (IsControlByte(next)) {
-    held_back.push_front(next);
+    ActiveConsole().held_back.push_front(next);
     return Key{kEscape, false};
   }
   if (next == '[') return Key{MapExtendedKey(ReadCsiScan()), true};
@@ -171,7 +171,7 @@ Key ReadAfterEscape() {
     const int final_byte = FollowingByte();
     const int scan = final_byte < 0 ? kScanUnknown : LetterKeyScan(final_byte, 0);
     if (scan != kScanUnknown) return Key{MapExtendedKey(scan), true};
-    if (final_byte >= 0) held_back.push_front(final_byte);
+    if (final_byte >= 0) ActiveConsole().held_back.push_front(final_byte);
     return Key{MapExtendedKey(kAltLetterScans['O' - 'A']), true};  // Alt+O
   }
   if (next >= 'a' && next <= 'z') return Key{MapExtendedKey(kAltLetterScans[next - 'a']), true};
@@ -219,7 +219,7 @@ std::optional<Key> ReadKeyUnlessEnd() {
   // The screen is up to date whenever the game waits for a key. Nothing is
   // shown between the bytes of one key, so once per key is enough; a key
   // held back from the last one comes without a wait.
-  if (held_back.empty()) FlushOutput();
+  if (ActiveConsole().held_back.empty()) FlushOutput();
   const int byte = NextByte(-1);
   if (byte < 0) return std::nullopt;
   if (byte == 0) {
@@ -262,11 +262,6 @@ char ReadKeyFrom(std::string_view allowed) {
   }
 }
 
-void SwallowLineFeedAfterReturn() { swallow_line_feed = true; }
-
-void ResetKeyboard() {
-  held_back.clear();
-  swallow_line_feed = false;
-}
+void SwallowLineFeedAfterReturn() { ActiveConsole().swallow_line_feed = true; }
 
 }  // namespace shardkeep

@@ -40,7 +40,4 @@ char ReadKeyFrom(std::string_view allowed);
 // the same Enter and is dropped.
 void SwallowLineFeedAfterReturn();
 
-// Forgets bytes held back between reads (between in-process tests).
-void ResetKeyboard();
-
 }  // namespace shardkeep

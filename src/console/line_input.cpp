@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/keys.h"
 #include "console/output.h"
 #include "console/output_queue.h"
 #include "console/shown_characters.h"
 #include "platform/run_error.h"
-#include "console/active_terminal.h"
 
 namespace shardkeep {
 
@@ -21,9 +21,6 @@ constexpr FailSite kNoLineSite{kConsoleSegment, 0x0302};
 
 constexpr int kCtrlA = 1, kCtrlD = 4, kCtrlF = 6, kBackspace = 8, kLineFeed = 10, kReturn = 13, kCtrlS = 19,
               kEscape = 27, kDelete = 127;
-
-// The last line any line read took in.
-std::string previous_line;
 
 void Echo(std::string_view bytes) {
   if (ActiveTerminal().IsInteractive()) QueueForScreen(bytes, kEchoSite);
@@ -46,9 +43,11 @@ class LineEditor {
   }
   void EraseAll() { Change(""); }
   void RecallNext() {
+    const std::string& previous_line = ActiveConsole().previous_line;
     if (line_.size() < previous_line.size()) Append(previous_line[line_.size()]);
   }
   void RecallRest() {
+    const std::string& previous_line = ActiveConsole().previous_line;
     const std::size_t end = std::min(previous_line.size(), kMaxTypedLine);
     if (line_.size() < end) Change(line_ + previous_line.substr(line_.size(), end - line_.size()));
   }
@@ -113,7 +112,7 @@ Text ReadInputLine(bool to_printer) {
           QueueForScreen("\n", kEchoSite);
         }
         if (to_printer) EchoToPrinter(line + "\n");
-        previous_line = line;
+        ActiveConsole().previous_line = line;
         return Text(line);
       }
       case kBackspace:
@@ -131,7 +130,5 @@ Text ReadInputLine(bool to_printer) {
 }
 
 void WaitForEnter() { ReadInputLine(false); }
-
-void ForgetPreviousLine() { previous_line.clear(); }
 
 }  // namespace shardkeep

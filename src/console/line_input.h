@@ -22,7 +22,4 @@ Text ReadInputLine(bool to_printer = true);
 // Reads a line and throws it away (nothing reaches the transcript).
 void WaitForEnter();
 
-// Forgets the line typed before (between in-process tests).
-void ForgetPreviousLine();
-
 }  // namespace shardkeep

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "console/active_terminal.h"
+#include "console/console.h"
 #include "console/output_queue.h"
 #include "console/printer.h"
 #include "platform/run_error.h"

@@ -35,7 +35,4 @@ void QueueForPrinter(std::string_view bytes);
 // the first screen byte not written. What is held is forgotten either way.
 void FlushOutput();
 
-// Forgets what is held (between in-process tests).
-void DiscardOutput();
-
 }  // namespace shardkeep

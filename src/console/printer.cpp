@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "console/console.h"
 #include "console/output_queue.h"
 #include "platform/file_names.h"
 #include "platform/run_error.h"
@@ -13,7 +14,6 @@ namespace shardkeep {
 
 namespace {
 
-std::FILE* printer = nullptr;
 
 constexpr FailSite kPrinterOpenSite{kConsoleSegment, 0x0101};
 constexpr FailSite kPrinterWriteSite{kConsoleSegment, 0x0102};
@@ -38,22 +38,24 @@ std::FILE* OpenTranscript() {
 }  // namespace
 
 void PrinterWrite(std::string_view bytes) {
-  if (printer == nullptr) {
+  if (ActiveConsole().transcript == nullptr) {
     FlushOutput();  // opening creates the file: the screen comes first
-    printer = OpenTranscript();
+    ActiveConsole().transcript = OpenTranscript();
   }
   QueueForPrinter(bytes);
 }
 
 void WriteToPrinterFile(std::string_view bytes) {
+  std::FILE* printer = ActiveConsole().transcript;
   if (std::fwrite(bytes.data(), 1, bytes.size(), printer) != bytes.size() || std::fflush(printer) != 0) {
     RaiseRunError(kWriteFailure, kPrinterWriteSite);
   }
 }
 
 void ClosePrinter() {
-  if (printer != nullptr) std::fclose(printer);
-  printer = nullptr;
+  std::FILE*& transcript = ActiveConsole().transcript;
+  if (transcript != nullptr) std::fclose(transcript);
+  transcript = nullptr;
 }
 
 }  // namespace shardkeep

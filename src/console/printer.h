@@ -15,7 +15,7 @@ void PrinterWrite(std::string_view bytes);
 // Appends bytes to the open transcript file at once (the output flush).
 void WriteToPrinterFile(std::string_view bytes);
 
-// Closes the transcript file (at program end, and between in-process tests).
+// Closes the transcript file now; the console closes it at its end too.
 void ClosePrinter();
 
 }  // namespace shardkeep

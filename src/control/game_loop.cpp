@@ -24,8 +24,6 @@ namespace {
 void StartProgram() {
   ClearScreen();
   Game.PrinterOn = false;
-  Game.LowerLetters = "abcdefghijklmnopqrstuvwxyz";
-  Game.UpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   ReadInitFile();
   Game.RestoreRequested = false;
   ClearScreen();

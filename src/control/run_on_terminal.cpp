@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "console/active_terminal.h"
+#include "console/console.h"
 #include "console/output_queue.h"
 #include "console/printer.h"
 #include "control/game_loop.h"
@@ -12,7 +12,8 @@
 namespace shardkeep {
 
 ProgramEnd RunOnTerminal(Terminal& terminal, void (*before_report)()) {
-  SetActiveTerminal(&terminal);
+  Console console(terminal);
+  UseConsole(&console);
   ProgramEnd end{0, ""};
   try {
     end.status = RunProgram();
@@ -29,8 +30,8 @@ ProgramEnd RunOnTerminal(Terminal& terminal, void (*before_report)()) {
     std::fputs((end.error_report + "\n").c_str(), stderr);
     end.status = error.code;
   }
-  SetActiveTerminal(nullptr);
   ClosePrinter();
+  UseConsole(nullptr);
   return end;
 }
 

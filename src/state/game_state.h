@@ -235,10 +235,6 @@ struct GameState {
   std::int16_t ObjectNumber = 0;
   Text PositionComment;
 
-  // Letter sets used by the case conversions.
-  Text UpperLetters;
-  Text LowerLetters;
-
   // Empties all 20 entries of the command ring.
   void ClearHistory();
 

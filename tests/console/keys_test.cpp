@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/console.h"
 #include "platform/run_error.h"
-#include "console/active_terminal.h"
 #include "support/in_process.h"
 
 namespace shardkeep {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/active_terminal.h"
+#include "console/console.h"
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/output_queue.h"
@@ -16,20 +16,11 @@ namespace shardkeep::testing {
 
 class InProcessGame {
  public:
-  explicit InProcessGame(std::string keys = "") : terminal_(std::move(keys)) {
+  explicit InProcessGame(std::string keys = "") : terminal_(std::move(keys)), console_(terminal_) {
     Game = GameState{};
-    Game.UpperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    Game.LowerLetters = "abcdefghijklmnopqrstuvwxyz";
-    ResetKeyboard();
-    ForgetPreviousLine();
-    DiscardOutput();
-    SetActiveTerminal(&terminal_);
+    UseConsole(&console_);
   }
-  ~InProcessGame() {
-    DiscardOutput();
-    SetActiveTerminal(nullptr);
-    ClosePrinter();
-  }
+  ~InProcessGame() { UseConsole(nullptr); }
   InProcessGame(const InProcessGame&) = delete;
   InProcessGame& operator=(const InProcessGame&) = delete;
 
@@ -48,6 +39,7 @@ class InProcessGame {
 
  private:
   ScriptedTerminal terminal_;
+  Console console_;  // a fresh keyboard, line editor, output queue and transcript
 };
 
 }  // namespace shardkeep::testing

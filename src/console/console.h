@@ -1,0 +1,64 @@
+// The console of one run of the game: the terminal, and everything the
+// console operations keep from one call to the next. The front end makes
+// one for its run, each in-process test one afresh; the operations reach
+// it through ActiveConsole().
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/run_error.h"
+#include "platform/terminal.h"
+
+namespace shardkeep {
+
+struct Console {
+  explicit Console(Terminal& screen_and_keyboard) : terminal(&screen_and_keyboard) {}
+  ~Console();  // closes the transcript
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  Terminal* terminal;
+
+  // The keyboard (keys.cpp): bytes read past the key they followed, taken
+  // before the terminal's next; whether an LF right after a CR is dropped.
+  std::deque<int> held_back;
+  bool swallow_line_feed = false;
+
+  // The line editor (line_input.cpp): the last line any line read took in.
+  std::string previous_line;
+
+  // The output queue (output_queue.cpp), kept between flushes with its
+  // capacity, so a turn allocates nothing: the screen's bytes and where
+  // each failure site's bytes begin; the transcript's bytes, and how much
+  // screen text came before each piece of them.
+  struct SiteStart {
+    std::size_t offset;
+    FailSite site;
+  };
+  struct PrinterCut {
+    std::size_t screen_bytes;
+    std::size_t printer_bytes;
+  };
+  std::string screen;
+  std::vector<SiteStart> screen_sites;
+  std::string printer;
+  std::vector<PrinterCut> printer_cuts;
+  std::string shown_as_they_are;
+
+  // The transcript file (printer.cpp), open from the first echo on.
+  std::FILE* transcript = nullptr;
+};
+
+// Makes `console` the one the console operations use (nullptr: none).
+void UseConsole(Console* console);
+Console& ActiveConsole();
+
+// The active console's terminal, and a change of it.
+Terminal& ActiveTerminal();
+void SetActiveTerminal(Terminal* terminal);
+
+}  // namespace shardkeep
