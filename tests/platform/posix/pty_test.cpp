@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/pty_session.h"
+#include "platform/posix/pty_session.h"
 #include "support/temp_dir.h"
 
 namespace shardkeep {
