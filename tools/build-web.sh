@@ -15,5 +15,8 @@ fi
 
 # Emscripten's JavaScript optimiser looks for acorn on node's module path.
 export NODE_PATH="$PWD/web/node_modules${NODE_PATH:+:$NODE_PATH}"
+# The page is configured from the top project; a tree configured from web/
+# (which had a project of its own before) is made afresh.
+if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/web$' build-web/CMakeCache.txt; then rm -rf build-web; fi
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-web -j "$jobs"
