@@ -26,15 +26,12 @@ struct FailSite {
   std::uint16_t offset;
 };
 
-// Segments, one per subsystem.
-inline constexpr std::uint16_t kStateSegment = 0x0010;
+// Segments, one per subsystem that raises run-time errors; a report shows
+// these numbers, so they stay as they are.
+inline constexpr std::uint16_t kRealsSegment = 0x0010;
 inline constexpr std::uint16_t kControlSegment = 0x0020;
 inline constexpr std::uint16_t kDataSegment = 0x0030;
 inline constexpr std::uint16_t kConsoleSegment = 0x0040;
-inline constexpr std::uint16_t kParserSegment = 0x0050;
-inline constexpr std::uint16_t kRulesSegment = 0x0060;
-inline constexpr std::uint16_t kVerbsSegment = 0x0070;
-inline constexpr std::uint16_t kAdminSegment = 0x0080;
 
 struct RunError {
   int code;

@@ -145,7 +145,7 @@ std::int64_t TruncateToInteger(const Extended& value) {
   if (value.significand == 0 || value.exponent < 0) return 0;
   if (value.exponent >= 63) {
     if (value.negative && value.exponent == 63 && value.significand == kTopBit) return INT64_MIN;
-    RaiseRunError(kFloatOverflow, {kStateSegment, kTruncateOverflowOffset});
+    RaiseRunError(kFloatOverflow, {kRealsSegment, kTruncateOverflowOffset});
   }
   const auto magnitude = static_cast<std::int64_t>(value.significand >> (63 - value.exponent));
   return value.negative ? -magnitude : magnitude;
@@ -170,7 +170,7 @@ Real6 Real6::Narrow(const Extended& value) {
   }
   const std::int64_t biased = exponent + kExponentBias;
   if (biased < 1) return Real6{};
-  if (biased > 255) RaiseRunError(kFloatOverflow, {kStateSegment, kNarrowOverflowOffset});
+  if (biased > 255) RaiseRunError(kFloatOverflow, {kRealsSegment, kNarrowOverflowOffset});
   const std::uint64_t fraction = kept & kFractionMask;
   Real6 real;
   real.bytes_[0] = static_cast<std::uint8_t>(biased);

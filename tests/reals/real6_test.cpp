@@ -54,7 +54,7 @@ int RunErrorCode(void (*action)()) {
   try {
     action();
   } catch (const RunError& error) {
-    EXPECT_EQ(error.site.segment, kStateSegment);
+    EXPECT_EQ(error.site.segment, kRealsSegment);
     return error.code;
   }
   return 0;
