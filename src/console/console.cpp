@@ -2,20 +2,14 @@
 
 namespace shardkeep {
 
-namespace {
-Console* active_console = nullptr;
+namespace console_in_use {
+Console* active = nullptr;
 }
 
 Console::~Console() {
   if (transcript != nullptr) std::fclose(transcript);
 }
 
-void UseConsole(Console* console) { active_console = console; }
-
-Console& ActiveConsole() { return *active_console; }
-
-Terminal& ActiveTerminal() { return *active_console->terminal; }
-
-void SetActiveTerminal(Terminal* terminal) { active_console->terminal = terminal; }
+void UseConsole(Console* console) { console_in_use::active = console; }
 
 }  // namespace shardkeep

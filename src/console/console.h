@@ -55,10 +55,16 @@ struct Console {
 
 // Makes `console` the one the console operations use (nullptr: none).
 void UseConsole(Console* console);
-Console& ActiveConsole();
+
+// The console in use. Every byte shown or typed reaches it, so it is read
+// inline; only UseConsole sets it.
+namespace console_in_use {
+extern Console* active;
+}
+inline Console& ActiveConsole() { return *console_in_use::active; }
 
 // The active console's terminal, and a change of it.
-Terminal& ActiveTerminal();
-void SetActiveTerminal(Terminal* terminal);
+inline Terminal& ActiveTerminal() { return *ActiveConsole().terminal; }
+inline void SetActiveTerminal(Terminal* terminal) { ActiveConsole().terminal = terminal; }
 
 }  // namespace shardkeep
