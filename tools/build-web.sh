@@ -4,8 +4,7 @@
 # folder that any web server can serve. Needs emcc, node and npm (.ci/run
 # installs them); the page's npm packages are installed on first use.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+. "$(dirname "$0")/build-step.sh"
 
 # The page's own packages (xterm.js, acorn for Emscripten's optimiser, and
 # puppeteer-core for the browser test), as the lock file fixes them.
@@ -19,4 +18,4 @@ export NODE_PATH="$PWD/web/node_modules${NODE_PATH:+:$NODE_PATH}"
 # (which had a project of its own before) is made afresh.
 if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/web$' build-web/CMakeCache.txt; then rm -rf build-web; fi
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build-web -j "$jobs"
+build_targets build-web

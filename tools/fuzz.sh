@@ -8,15 +8,14 @@
 # Usage: tools/fuzz.sh [SECONDS] [NAME...]   (NAME: init_file, position_file,
 # passage_file, keyboard, real6; all of them by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+. "$(dirname "$0")/build-step.sh"
 seconds=${1:-60}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(init_file position_file passage_file keyboard real6)
 
-CXX=${FUZZ_CXX:-clang++} cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSHARDKEEP_SANITIZE=ON -DSHARDKEEP_FUZZ=ON > /dev/null
-cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]/#/fuzz_}"
+CXX=${FUZZ_CXX:-clang++} configure_tree build-fuzz -DSHARDKEEP_SANITIZE=ON -DSHARDKEEP_FUZZ=ON
+build_targets build-fuzz "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do

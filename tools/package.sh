@@ -2,9 +2,8 @@
 # Builds the Debian package of the game in build/package/ and checks what it
 # holds; `sudo apt install ./build/package/shardkeep_*.deb` then installs it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)" > /dev/null
+. "$(dirname "$0")/build-step.sh"
+build_tree build > /dev/null
 rm -f build/package/*.deb
 if ! log=$(cd build && cpack -G DEB -B package 2>&1); then
   echo "$log" >&2

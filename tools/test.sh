@@ -4,8 +4,7 @@
 # Then builds the game for a browser and plays the page in headless Chromium.
 # The time of each stage is shown at the end.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+. "$(dirname "$0")/build-step.sh"
 stage_times=()
 
 # Runs one stage and notes how long it took.
@@ -16,16 +15,11 @@ timed() {
   stage_times+=("$label $((SECONDS - start)) s")
 }
 
-build_tree() {
+# The unit tests must not be left out silently: GoogleTest is required here.
+build_and_time() {
   local dir=$1; shift
-  # Ninja compiles a folder's sources without waiting for the folders below
-  # it to be linked; a tree made earlier keeps the generator it was made with.
-  local generator=()
-  if command -v ninja > /dev/null && [ ! -f "$dir/CMakeCache.txt" ]; then generator=(-G Ninja); fi
-  # The unit tests must not be left out silently: GoogleTest is required here.
-  timed "$dir: configure" cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON "$@" > /dev/null
-  timed "$dir: build" cmake --build "$dir" -j "$jobs"
+  timed "$dir: configure" configure_tree "$dir" -DCMAKE_REQUIRE_FIND_PACKAGE_GTest=ON "$@"
+  timed "$dir: build" build_targets "$dir"
 }
 
 run_tests() { ctest --test-dir "$1" --output-on-failure -j "$jobs"; }
@@ -34,14 +28,14 @@ sanitizers() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$@"
 }
 
-build_tree build
+build_and_time build
 # The normal tree's tests (some of them long and single-threaded) run while
 # the sanitizer tree builds; their report is shown once that is done.
 report=build/test-report.txt
 (start=$SECONDS; run_tests build > "$report" 2>&1; echo "build: tests $((SECONDS - start)) s" >> "$report") &
 normal_tests=$!
 trap 'kill "$normal_tests" 2> /dev/null || true' EXIT
-sanitizers build_tree build-asan -DSHARDKEEP_SANITIZE=ON
+sanitizers build_and_time build-asan -DSHARDKEEP_SANITIZE=ON
 if ! wait "$normal_tests"; then
   cat "$report"
   exit 1

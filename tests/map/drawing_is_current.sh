@@ -8,6 +8,6 @@ drawn=$(mktemp)
 trap 'rm -f "$drawn"' EXIT
 "$tool" "$data" > "$drawn" || exit 1
 if ! diff -u "$committed" "$drawn"; then
-  echo "$(basename "$committed") is out of date with data/: run tools/redraw_map.sh and commit docs/" >&2
+  echo "$(basename "$committed") is out of date with data/: run tools/world/redraw-map.sh and commit docs/" >&2
   exit 1
 fi

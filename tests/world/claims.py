@@ -8,7 +8,8 @@ Each row names a text, quotes what it says (which must stand in that text,
 so a rewritten text sends its author back to the row), and gives the input
 that shows it and what the game must answer. The rows are played one game
 each, in a fresh folder holding the world's data/; a row that starts on the
-winning route plays tools/worldgen/walkthrough.cmd up to the named line first.
+winning route plays tools/world/generator/walkthrough.cmd up to the named
+line first.
 The format is told at the head of claims.txt.
 """
 
@@ -20,7 +21,7 @@ import sys
 import tempfile
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ROUTE = os.path.join(REPO, "tools", "worldgen", "walkthrough.cmd")
+ROUTE = os.path.join(REPO, "tools", "world", "generator", "walkthrough.cmd")
 # A line the game does not know as a verb: it costs no turn, and marks in
 # the screen where the answer that a row checks begins and ends.
 MARK = "CLAIMMARK"

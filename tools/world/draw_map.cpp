@@ -164,8 +164,8 @@ void PrintMap() {
   const Levels levels = LevelsOf(exits);
   const std::vector<Edge> edges = EdgesOf(exits);
   const MapLayout map = LayOut(exits, levels);
-  std::cout << "// The rooms of Shardkeep and their exits, drawn by tools/draw_map from data/.\n"
-            << "// Render with: neato -n2 -Tsvg (tools/redraw_map.sh redraws every picture).\n"
+  std::cout << "// The rooms of Shardkeep and their exits, drawn by tools/world/draw_map from data/.\n"
+            << "// Render with: neato -n2 -Tsvg (tools/world/redraw-map.sh redraws every picture).\n"
             << "digraph shardkeep {\n"
             << "  graph [bb=\"0,0," << map.width << "," << map.height << "\", splines=true, fontname=\"Helvetica\","
             << " fontsize=16, style=\"filled,rounded\", color=\"#999999\"];\n"

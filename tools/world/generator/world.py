@@ -2,7 +2,7 @@
 
 Every number here is fixed by the game's rules: which object is the king,
 which room is the tower. The words are ours. build.py writes the data files
-from this module and checks them; playcheck.py plays the walkthrough on it.
+from this module and checks their shape.
 """
 
 from maze import maze_rows

@@ -63,8 +63,8 @@ void PrintMaze() {
   const int columns = static_cast<int>(Game.MazeRows[1].size()) / kMazeCellWidth;
   const int width = 2 * kMargin + columns * kCellSize;
   const int height = 2 * kMargin + kMazeRowCount * kCellSize;
-  std::cout << "// The mirror maze of Shardkeep, drawn by tools/draw_maze from data/.\n"
-            << "// Render with: neato -n2 -Tsvg (tools/redraw_map.sh redraws every picture).\n"
+  std::cout << "// The mirror maze of Shardkeep, drawn by tools/world/draw_maze from data/.\n"
+            << "// Render with: neato -n2 -Tsvg (tools/world/redraw-map.sh redraws every picture).\n"
             << "digraph maze {\n"
             << "  graph [bb=\"0,0," << width << "," << height << "\", fontname=\"Helvetica\", fontsize=14, labelloc=b,"
             << " label=\"IN: where you enter, from " << WaysIn() << ".\\lOUT: the way out, into "

@@ -1,20 +1,23 @@
 """Turns the annotated route (walkthrough.txt) into the plain command list
 (walkthrough.cmd, one line per input line as typed) and the player's guide
-(docs/WALKTHROUGH.md), with the turn, score and food figures taken from a
-play of the route through the rules model of playcheck.py. Fails if the route
-does not win with every point and the king and the orb.
+(docs/WALKTHROUGH.md), with every figure of the guide taken from the game
+itself: the route player (play_route, built with the game) plays the route
+and the world's start through the game's own rules on data/. It fails, and
+so does this, if the route does not win with every point and the king and
+the orb.
 
-    python3 tools/worldgen/walkthrough.py [extra copy of walkthrough.cmd]
+    python3 tools/world/generator/walkthrough.py PATH_OF_PLAY_ROUTE
 """
 
 import os
+import subprocess
 import sys
 
 import world
-from playcheck import Game
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DOCS = os.path.join(HERE, "..", "..", "docs")
+DATA = os.path.join(HERE, "..", "..", "..", "data")
+DOCS = os.path.join(HERE, "..", "..", "..", "docs")
 
 
 AWARDS = {
@@ -31,8 +34,7 @@ AWARDS = {
     ("BREAK JUG", 10): "the indigo shard",
     ("OPEN COFFIN", 10): "the blue shard",
     ("PRESS CROWN", 10): "the secret passage",
-    ("SAY REVIVO STATUE", 15): "Sir Brannoc takes back his ring",
-    ("SAY REVIVO STATUE", 5): "the rope falls through the hole",
+    ("SAY REVIVO STATUE", 20): "Sir Brannoc takes back his ring, and the rope falls through the hole",
     ("N", 10): "the medusa meets her own reflection",
     ("OPEN FURNACE", 10): "the orange shard",
     ("ATTACK BEAST", 10): "the beast slain",
@@ -68,17 +70,46 @@ def input_lines(sections):
     return lines
 
 
-def guide(sections, game):
-    by_turn = {row["turn"]: row for row in game.log}
-    awards = {}
-    for turn, points, _ in game.awards:
-        awards[turn] = awards.get(turn, 0) + points
-    last = game.log[-1]
+class Play:
+    """What the route player reports: a row of figures for every command of
+    the route, the awards (turn, points, command) read off the score, and
+    the figures of survival by name."""
+
+    def __init__(self, report):
+        lines = report.splitlines()
+        header = lines[0].split("\t")
+        self.rows = [dict(zip(header, line.split("\t"))) for line in lines[1:]
+                     if not line.startswith("figure ")]
+        self.figures = {}
+        for line in lines:
+            if line.startswith("figure "):
+                name, *values = line.split()[1:]
+                self.figures[name] = " ".join(values) if len(values) != 1 else values[0]
+        self.turns = len(self.rows)
+        self.awards = []
+        score = 0
+        for turn, row in enumerate(self.rows, 1):
+            if int(row["score"]) != score:
+                self.awards.append((turn, int(row["score"]) - score, row["command"]))
+                score = int(row["score"])
+
+
+def play_route(player, route):
+    done = subprocess.run([player, DATA, route], capture_output=True, text=True)
+    if done.returncode != 0:
+        print(done.stderr, end="")
+        sys.exit(1)
+    return Play(done.stdout)
+
+
+def guide(sections, play):
+    figures = play.figures
+    awarded = {turn for turn, _, _ in play.awards}
     out = [
         "# Shardkeep: the complete walkthrough",
         "",
         "This guide gives away every secret of the castle. It wins the game with",
-        f"all 195 points in {game.turn} turns, carrying King Aldemar and the mystical orb",
+        f"all 195 points in {play.turns} turns, carrying King Aldemar and the mystical orb",
         "down Wendo's cord. Try the game yourself first; come here when you are stuck.",
         "",
         "## How to read it",
@@ -93,24 +124,24 @@ def guide(sections, game):
         "",
         "## What keeps you alive",
         "",
-        "- **Food.** You start with enough in you for 210 turns. Warnings come at",
-        "  turns 180, 195 and 207. Soup helps only once you are really hungry (from",
-        "  turn 122 on, if you have not eaten, when the sundial first reads 9), needs",
-        "  a spoon, and then lasts 300 turns, but after soup the warnings no longer",
-        "  come until you sleep. The hardtack in the pantry adds 150 turns at any",
-        "  time (eaten before turn 98, it too leaves you without warnings). This",
+        f"- **Food.** You start with enough in you for {figures['food-turns']} turns. Warnings come at",
+        f"  turns {warning_turns(figures['hunger-warnings'])}. Soup helps only once you are really hungry (from",
+        f"  turn {figures['soup-from']} on, if you have not eaten, when the sundial first reads {figures['soup-from-hour']}), needs",
+        f"  a spoon, and then lasts {figures['soup-turns']} turns, but after soup the warnings no longer",
+        f"  come until you sleep. The hardtack in the pantry adds {figures['lasting-food-turns']} turns at any",
+        f"  time (eaten before turn {figures['lasting-food-quiet-before']}, it too leaves you without warnings). This",
         "  route eats one bowl, at turn"
-        f" {next(r['turn'] for r in game.log if r['command'] == 'EAT SOUP')}.",
+        f" {next(t for t, r in enumerate(play.rows, 1) if r['command'] == 'EAT SOUP')}.",
         "- **Light.** The castle is lit; the dungeon is not, and the second turn in",
-        "  the dark is fatal. A match keeps the candle lit for 19 turns, and the matchbook",
+        f"  the dark is fatal. A match keeps the candle lit for {figures['candle-turns']} turns, and the matchbook",
         f"  holds {world.START['Matches']}: keep one for the blank scroll. The glowing scroll in the",
         "  serpent chamber lights everything for good once you SAY LIOHT.",
         "- **Weight.** Your strength is 100. The freed king weighs 85 and the orb 5,",
         "  so drop everything else before you take the king.",
         "- **Time.** The day starts at 7 o'clock and each turn is a minute. From",
-        "  turn 917 you may sleep in a bed (the steward's or the guest bed, never the",
-        "  king's, and only with the crypt closed); at turn 961 you collapse. This",
-        f"  route ends at turn {game.turn}, long before.",
+        f"  turn {figures['sleep-from']} you may sleep in a bed (the steward's or the guest bed, never the",
+        f"  king's, and only with the crypt closed); at turn {figures['collapse-turn']} you collapse. This",
+        f"  route ends at turn {play.turns}, long before.",
         "",
     ]
     turn = 0
@@ -119,15 +150,14 @@ def guide(sections, game):
                 "|---:|---|---|---:|---|"]
         for command, answer, note in steps:
             turn += 1
-            row = by_turn.get(turn, last)
-            score = f"**{row['score']}**" if turn in awards else ""
+            score = f"**{play.rows[turn - 1]['score']}**" if turn in awarded else ""
             out.append(f"| {turn} | `{command}` | {f'`{answer}`' if answer else ''} "
                        f"| {score} | {note} |")
         out.append("")
     out += ["## Every award on the way", "", "| Turn | Command | For | Points | Score |",
             "|---:|---|---|---:|---:|"]
     total = 0
-    for turn, points, command in game.awards:
+    for turn, points, command in play.awards:
         total += points
         out.append(f"| {turn} | `{command}` | {AWARDS[(command, points)]} | +{points} | {total} |")
     out += [
@@ -157,32 +187,25 @@ def guide(sections, game):
     return "\n".join(out)
 
 
+def warning_turns(turns):
+    *first, last = turns.split()
+    return ", ".join(first) + " and " + last
+
+
 def main():
     sections = parse()
     lines = input_lines(sections)
-    game = Game(lines)
-    game.play()
-    problems = []
-    if not game.won or game.c["Score"] != 195:
-        problems.append(f"the route does not win with 195 (score {game.c['Score']})")
-    if not (game.carried(1) and game.carried(83)):
-        problems.append("the route does not carry out the king and the orb")
-    if game.input:
-        problems.append(f"{len(game.input)} input lines were not used")
-    if any("hunger" in e or "clock" in e or "OVERLOAD" in e for r in game.log for e in r["events"]):
-        problems.append("the route meets a hunger, fatigue or overload warning")
-    if problems:
-        print("\n".join(problems))
+    route = os.path.join(HERE, "walkthrough.cmd")
+    with open(route, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    play = play_route(sys.argv[1], route)
+    steps = sum(len(steps) for _, steps in sections)
+    if play.turns != steps:
+        print(f"the route has {steps} commands but the game played {play.turns}")
         sys.exit(1)
-    text = "\n".join(lines) + "\n"
-    targets = [os.path.join(HERE, "walkthrough.cmd")] + sys.argv[1:]
-    for path in targets:
-        with open(path, "w") as f:
-            f.write(text)
     with open(os.path.join(DOCS, "WALKTHROUGH.md"), "w") as f:
-        f.write(guide(sections, game))
-    print(f"route wins with 195 in {game.turn} turns; wrote", ", ".join(targets),
-          "and docs/WALKTHROUGH.md")
+        f.write(guide(sections, play))
+    print(f"route wins with 195 in {play.turns} turns; wrote walkthrough.cmd and docs/WALKTHROUGH.md")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """Writes data/INITFILE.DAT, data/STARTUP.DAT and data/PASSAGES.DAT from the
 world description (world.py, maze.py, passages.txt) and checks them.
 
-Run from anywhere: python3 tools/worldgen/build.py
+Run from anywhere: python3 tools/world/generator/build.py
 The files are plain ASCII with CR LF line ends. Any failed check stops the
 build with a message and writes nothing.
 """
@@ -15,7 +15,7 @@ import maze
 from maze import COLUMNS, ROWS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "..", "data")
+DATA = os.path.join(HERE, "..", "..", "..", "data")
 
 PASSAGE_NAMES = [
     "INTRO", "INST1", "INST2", "INST3", "VAMPKILL", "MEDUSA", "NONOTHING",

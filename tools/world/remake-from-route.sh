@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes what the world's scripts take from the winning route
-# (tools/worldgen/walkthrough.cmd), so that a change of the route is followed
+# (tools/world/generator/walkthrough.cmd), so that a change of the route is followed
 # by one command:
 # - tests/world/scripts/win_with_king_and_orb.in types the whole route (its
 #   "#" lines that say what it shows are kept);
@@ -15,19 +15,18 @@
 # With --check it changes nothing and fails when a file is not what the route
 # makes (the test command runs it so).
 #
-#     tools/remake_from_route.sh [--check] [game binary]
+#     tools/world/remake-from-route.sh [--check] [game binary]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+. "$(dirname "$0")/../build-step.sh"
 check=0
 if [ "${1:-}" = --check ]; then check=1; shift; fi
 if [ $# -ge 1 ]; then
   binary=$(realpath "$1")
 else
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-  cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target shardkeep > /dev/null
+  build_tree build shardkeep > /dev/null
   binary=$PWD/build/shardkeep
 fi
-route=tools/worldgen/walkthrough.cmd
+route=tools/world/generator/walkthrough.cmd
 scripts=tests/world/scripts
 
 failed=0
@@ -39,7 +38,7 @@ deliver() {
   local made=$1 file=$2 what=$3
   if [ $check = 1 ]; then
     if ! cmp -s "$made" "$file"; then
-      echo "$file is not $what: run tools/remake_from_route.sh" >&2
+      echo "$file is not $what: run tools/world/remake-from-route.sh" >&2
       failed=1
     fi
   else
