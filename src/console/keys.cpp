@@ -138,18 +138,20 @@ int ReadCsiScan() {
     return kScanUnknown;
   }
   int parameters[2] = {0, 0};
-  int count = 0;
+  // Where the digits of the parameter being read go: nowhere after the
+  // second, so that no count grows however long the list is.
+  int* parameter = &parameters[0];
   for (int byte = first;; byte = FollowingByte()) {
     if (byte < 0 || IsControlByte(byte)) {
       if (byte >= 0) ActiveConsole().held_back.push_front(byte);
       return kScanUnknown;
     }
     if (byte >= '0' && byte <= '9') {
-      if (count < 2) parameters[count] = std::min(parameters[count] * 10 + (byte - '0'), 999);
+      if (parameter != nullptr) *parameter = std::min(*parameter * 10 + (byte - '0'), 999);
       continue;
     }
     if (byte == ';') {
-      if (count < 2) ++count;  // parameters after the second are read and ignored
+      parameter = parameter == &parameters[0] ? &parameters[1] : nullptr;
       continue;
     }
     if (byte >= 0x20 && byte <= 0x3F) continue;  // other parameter and intermediate bytes

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
-#include "console/console.h"
 #include "platform/run_error.h"
 #include "support/in_process.h"
 
@@ -38,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"F1LinuxConsole", "\x1b[[A", 206}, SequenceCase{"F3", "\x1bOR", 208},
         SequenceCase{"F5", "\x1b[15~", 210}, SequenceCase{"F6", "\x1b[17~", 211},
         SequenceCase{"F10", "\x1b[21~", 215}, SequenceCase{"ShiftF1", "\x1b[1;2P", 148},
-        SequenceCase{"CtrlF10", "\x1b[21;5~", 147}, SequenceCase{"AltF2", "\x1b[1;3Q", 159},
+        SequenceCase{"CtrlF10", "\x1b[21;5~", 147},
+        SequenceCase{"ThirdParameterIgnored", "\x1b[21;5;7~", 147}, SequenceCase{"AltF2", "\x1b[1;3Q", 159},
         SequenceCase{"Up", "\x1b[A", 200}, SequenceCase{"UpSs3", "\x1bOA", 200},
         SequenceCase{"Left", "\x1b[D", 201}, SequenceCase{"Right", "\x1b[C", 202},
         SequenceCase{"Down", "\x1b[B", 203}, SequenceCase{"CtrlLeft", "\x1b[1;5D", 204},
@@ -96,36 +95,12 @@ TEST(Keys, SlotChoiceTakesOnlyTheAllowedCharacters) {
   EXPECT_EQ(ReadKeyFrom("123456789"), '7');
 }
 
-// A sequence no terminal sends: ESC [ with more semicolons than an int can
-// count, then a digit and a final byte. It is one unknown key, nothing more.
-class SemicolonFlood : public Terminal {
- public:
-  static constexpr std::int64_t kSemicolons = std::int64_t{1} << 31;
-  bool IsInteractive() const override { return false; }
-  std::size_t Write(std::string_view bytes) override { return bytes.size(); }
-  std::string_view ClearScreenBytes() const override { return ""; }
-  int ReadByte(int) override {
-    const std::int64_t at = next_++;
-    if (at < 2) return "\x1b["[at];
-    if (at < 2 + kSemicolons) return ';';
-    const std::string tail = "5~x";
-    const std::int64_t in_tail = at - 2 - kSemicolons;
-    return in_tail < static_cast<std::int64_t>(tail.size()) ? tail[in_tail] : kEndOfInput;
-  }
-
- private:
-  std::int64_t next_ = 0;
-};
-
+// A sequence no terminal sends: ESC [ with a parameter list far longer than
+// any key's, then a digit and a final byte. It is one unknown key, nothing
+// more: the digits of the third and later parameters go nowhere, and no
+// count of them grows.
 TEST(Keys, EndlessParameterListIsOneUnknownKey) {
-#ifdef __SANITIZE_ADDRESS__
-  // Two thousand million bytes take minutes under the sanitizers; the
-  // normal build reads them in seconds, and a counter that wraps crashes it.
-  GTEST_SKIP() << "too slow under the sanitizers";
-#endif
-  InProcessGame game;
-  SemicolonFlood flood;
-  SetActiveTerminal(&flood);
+  InProcessGame game("\x1b[" + std::string(100000, ';') + "5~x");
   EXPECT_EQ(ReadKeyCode(), 0);
   EXPECT_EQ(ReadKeyCode(), 'x');
 }
