@@ -1,7 +1,7 @@
-// Helpers for the data-file tests: every test works in a fresh directory of
-// its own (the game reads and writes its files in the current directory),
-// files are written and read byte for byte, and a run-time error is caught
-// so that its number and site can be checked.
+// Helpers for the data-file tests, which each work in a TempDir of their own
+// (the game reads and writes its files in the current directory): the names
+// of a save's temporary files, and a run-time error caught so that its
+// number and site can be checked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,12 +15,6 @@
 #include "support/temp_dir.h"
 
 namespace shardkeep::testing {
-
-// Every data test runs in a scratch directory of its own.
-using ScratchDirectory = TempDir;
-
-inline void WriteFile(const std::string& name, const std::string& bytes) { TempDir::Write(name, bytes); }
-inline std::string ReadFile(const std::string& name) { return TempDir::Read(name); }
 
 // The names a save of this process tries for its temporary file beside
 // `slot_file`, in order, and how many it tries.

@@ -59,10 +59,10 @@ void PrintTo(const RoomRecordCase& c, std::ostream* out) { *out << c.what; }
 class InitFileRoomRecord : public ::testing::TestWithParam<RoomRecordCase> {};
 
 TEST_P(InitFileRoomRecord, GivesTitleExitsAndTheStartOfTheNextRecord) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InitFileLayout layout;
   layout.rooms[0] = GetParam().record;
-  WriteFile("INITFILE.DAT", layout.Bytes());
+  TempDir::Write("INITFILE.DAT", layout.Bytes());
   ReadInitFile();
   EXPECT_EQ(Game.Rooms[1].Title.str(), GetParam().title);
   EXPECT_EQ(ExitsOf(1), GetParam().exits);
@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {12, 0, 0, 0, 0, 0}, "ROOM 2"}));
 
 TEST(InitFile, MazeRowsAndVerbWordsAreStoredAsWritten) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InitFileLayout layout;
   layout.maze_rows[2] = std::string(300, '#');
   layout.verbs[18] = "TAKE ";
   layout.verbs[19] = "drop";
-  WriteFile("InitFile.dat", layout.Bytes());
+  TempDir::Write("InitFile.dat", layout.Bytes());
   ReadInitFile();
   EXPECT_EQ(Game.MazeRows[3].str(), std::string(255, '#'));
   EXPECT_EQ(Game.MazeRows[4].str(), "ROW4");
@@ -112,18 +112,18 @@ TEST(InitFile, MazeRowsAndVerbWordsAreStoredAsWritten) {
 }
 
 TEST(InitFile, FileEndingInsideTheLastExitsGivesZerosAndTrailingLinesAreIgnored) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InitFileLayout layout;
   layout.rooms[50] = "TOWER-1 2 3";
   std::string bytes = layout.Bytes();
   bytes.resize(bytes.size() - 2);
-  WriteFile("INITFILE.DAT", bytes);
+  TempDir::Write("INITFILE.DAT", bytes);
   Game.Rooms[51].Exits[6] = 9;
   ReadInitFile();
   EXPECT_EQ(ExitsOf(51), (Exits{1, 2, 3, 0, 0, 0}));
 
   layout.rooms[50] = "TOWER-0 0 0 0 0 4\r\nwhatever follows-x y z";
-  WriteFile("INITFILE.DAT", layout.Bytes());
+  TempDir::Write("INITFILE.DAT", layout.Bytes());
   ReadInitFile();
   EXPECT_EQ(ExitsOf(51), (Exits{0, 0, 0, 0, 0, 4}));
 }
@@ -141,14 +141,14 @@ std::function<void()> WithRoom(int room, std::string record) {
   return [room, record] {
     InitFileLayout layout;
     layout.rooms[room - 1] = record;
-    WriteFile("INITFILE.DAT", layout.Bytes());
+    TempDir::Write("INITFILE.DAT", layout.Bytes());
   };
 }
 
 class InitFileDamaged : public ::testing::TestWithParam<DamagedInitFile> {};
 
 TEST_P(InitFileDamaged, EndsTheRunWithTheErrorReport) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   GetParam().make();
   EXPECT_TRUE(IsRunError(RunErrorOf(ReadInitFile), GetParam().code, GetParam().offset));
 }
@@ -158,18 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedInitFile{"missing", [] {}, kFileNotFound, 0x0101},
         DamagedInitFile{"a directory", [] { mkdir("initfile.dat", 0755); }, kReadFailure, 0x0102},
-        DamagedInitFile{"empty", [] { WriteFile("INITFILE.DAT", ""); }, kReadFailure, 0x0103},
+        DamagedInitFile{"empty", [] { TempDir::Write("INITFILE.DAT", ""); }, kReadFailure, 0x0103},
         DamagedInitFile{"ends inside a room text",
                         [] {
                           const std::string bytes = InitFileLayout().Bytes();
-                          WriteFile("INITFILE.DAT", bytes.substr(0, bytes.find("ROOM 30") + 6));
+                          TempDir::Write("INITFILE.DAT", bytes.substr(0, bytes.find("ROOM 30") + 6));
                         },
                         kReadFailure, 0x0103},
         DamagedInitFile{"lines ending in LF alone",
                         [] {
                           std::string bytes = InitFileLayout().Bytes();
                           std::erase(bytes, '\r');
-                          WriteFile("INITFILE.DAT", bytes);
+                          TempDir::Write("INITFILE.DAT", bytes);
                         },
                         kReadFailure, 0x0103},
         DamagedInitFile{"exit that is no number", WithRoom(7, "HALL-0 0 abc 0 0 0"), kBadNumber,

@@ -25,8 +25,8 @@ void PrintTo(const PassageCase& c, std::ostream* out) { *out << c.what; }
 class PassageRead : public ::testing::TestWithParam<PassageCase> {};
 
 TEST_P(PassageRead, ReadsTheBodyLines) {
-  ScratchDirectory scratch;
-  WriteFile("PASSAGES.DAT", GetParam().file);
+  TempDir scratch;
+  TempDir::Write("PASSAGES.DAT", GetParam().file);
   std::vector<std::string> lines;
   for (const Text& line : ReadPassage(GetParam().name)) lines.push_back(line.str());
   EXPECT_EQ(lines, GetParam().lines);
@@ -67,19 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "*" + std::string(254, 'N') + "tail\r\nbody\r\n", std::string(254, 'N'), {"body"}}));
 
 TEST(Passage, SameTextTwiceAndToThePrinter) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
-  WriteFile("passages.dat", "*A\r\none\r\n*B\r\ntwo\r\n*C\r\n");
+  TempDir::Write("passages.dat", "*A\r\none\r\n*B\r\ntwo\r\n*C\r\n");
   Game.PrinterOn = true;
   PrintIndentedLines(ReadPassage("B"));
   PrintIndentedLines(ReadPassage("B"));
   EXPECT_EQ(game.Screen(), "  two\n  two\n");
   ClosePrinter();
-  EXPECT_EQ(ReadFile("PRINTER.TXT"), "  two\n  two\n");
+  EXPECT_EQ(TempDir::Read("PRINTER.TXT"), "  two\n  two\n");
 }
 
 TEST(Passage, MissingFileIsErrorTwo) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   EXPECT_TRUE(IsRunError(RunErrorOf([] { PrintIndentedLines(ReadPassage("INTRO")); }), kFileNotFound, 0x0401));
 }

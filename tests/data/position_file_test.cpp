@@ -106,7 +106,7 @@ void Restore(char slot) { LoadPosition(SlotFileName(slot), Game); }
 void LoadStart() { LoadPosition("STARTUP.DAT", Game); }
 
 TEST(PositionFile, SavedPositionLoadsBackFieldForField) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   SetUnusualPosition();
   WritePosition('3', "saved at the gate");
@@ -116,13 +116,13 @@ TEST(PositionFile, SavedPositionLoadsBackFieldForField) {
   Restore('3');
   ExpectSamePosition(saved);
   EXPECT_EQ(Game.PositionComment.str(), "SAVED AT THE GATE");
-  const std::vector<std::string> lines = LinesOf(ReadFile("savegam3.DAT"));
+  const std::vector<std::string> lines = LinesOf(TempDir::Read("savegam3.DAT"));
   EXPECT_EQ(lines[lines.size() - 4], "0 1 0 1 0 1 0 1 0 1 0 1 0 1 -56 ")
       << "a flag is written as its signed 8-bit value";
 }
 
 TEST(PositionFile, WrittenFileHasTheExactLayout) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   for (int i = 1; i <= kObjectCount; ++i) Game.Objects[i] = Object{Text("X"), 0, 0};
   Game.Objects[1] = Object{Text("LAMP"), 5, 12};
@@ -154,16 +154,16 @@ TEST(PositionFile, WrittenFileHasTheExactLayout) {
   expected += "9 10 20 3 4 0 0 10 7 -2 8\r\n";
   expected += " 1.00000000000023E-0001  7.01666666667006E+0000 -2.50000000000000E+0000\r\n";
   expected += "MIXED CASE, 1\r\n";
-  EXPECT_EQ(ReadFile("savegam1.DAT"), expected);
+  EXPECT_EQ(TempDir::Read("savegam1.DAT"), expected);
   EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"savegam1.DAT"});
   EXPECT_EQ(game.Screen(), "");
 }
 
 TEST(PositionFile, SlotFileKeepsTheNameOfAnEntryThatIsAlreadyThere) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   SetUnusualPosition();
-  WriteFile("SaveGam4.dat", "EARLIER");
+  TempDir::Write("SaveGam4.dat", "EARLIER");
   WritePosition('4', "again");
   EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"SaveGam4.dat"});
   Restore('4');
@@ -180,13 +180,13 @@ TEST(PositionFile, SaveRestoreAndLoadReachOneFileAmongSpellingsOfASlot) {
   };
   for (const std::vector<std::string>& names : spellings) {
     SCOPED_TRACE(names.back());
-    ScratchDirectory scratch;
+    TempDir scratch;
     InProcessGame game;
     SetUnusualPosition();
     WritePosition('1', "older");
-    const std::string older = ReadFile(ResolveFileName("savegam1.DAT"));
+    const std::string older = TempDir::Read(ResolveFileName("savegam1.DAT"));
     std::filesystem::remove(ResolveFileName("savegam1.DAT"));
-    for (const std::string& name : names) WriteFile(name, older);
+    for (const std::string& name : names) TempDir::Write(name, older);
 
     WritePosition('1', "brand new");
     ASSERT_TRUE(FileExists(SlotFileName('1')));
@@ -197,7 +197,7 @@ TEST(PositionFile, SaveRestoreAndLoadReachOneFileAmongSpellingsOfASlot) {
 }
 
 TEST(PositionFile, LoadingShowsNothing) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   SetUnusualPosition();
   WritePosition('2', "a comment");
@@ -208,7 +208,7 @@ TEST(PositionFile, LoadingShowsNothing) {
 }
 
 TEST(PositionFile, LoadReplacesTheEightSavedExitsButNotRoomFivesWayUp) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   SetUnusualPosition();
   WritePosition('6', "");
@@ -224,7 +224,7 @@ TEST(PositionFile, LoadReplacesTheEightSavedExitsButNotRoomFivesWayUp) {
 }
 
 TEST(PositionFile, MissingFileIsErrorTwo) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   EXPECT_TRUE(IsRunError(RunErrorOf(LoadStart), kFileNotFound, 0x0201));
   EXPECT_TRUE(IsRunError(RunErrorOf([] { Restore('7'); }), kFileNotFound, 0x0201));
@@ -233,17 +233,17 @@ TEST(PositionFile, MissingFileIsErrorTwo) {
 // Saves that fail leave the slot's earlier file as it was and no half-written
 // file beside it; the run still ends with error 101.
 TEST(PositionFile, FailedSaveKeepsTheEarlierFile) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   SetUnusualPosition();
-  WriteFile("savegam5.DAT", "EARLIER");
+  TempDir::Write("savegam5.DAT", "EARLIER");
 
   // Every name the save could give its temporary file is taken.
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     mkdir(TemporaryName("savegam5.DAT", attempt).c_str(), 0755);
   }
   EXPECT_TRUE(IsRunError(RunErrorOf([] { WritePosition('5', "x"); }), kWriteFailure, 0x0301));
-  EXPECT_EQ(ReadFile("savegam5.DAT"), "EARLIER");
+  EXPECT_EQ(TempDir::Read("savegam5.DAT"), "EARLIER");
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     std::filesystem::remove(TemporaryName("savegam5.DAT", attempt));
   }
@@ -259,17 +259,17 @@ TEST(PositionFile, FailedSaveKeepsTheEarlierFile) {
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
   EXPECT_TRUE(IsRunError(error, kWriteFailure, 0x0302));
-  EXPECT_EQ(ReadFile("savegam5.DAT"), "EARLIER");
+  EXPECT_EQ(TempDir::Read("savegam5.DAT"), "EARLIER");
   EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"savegam5.DAT"});
 }
 
 // What the game showed before a save reaches the screen first: when that
 // write fails, the run ends before the save touches any file.
 TEST(PositionFile, FailedScreenWriteBeforeASaveLeavesTheFilesAlone) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   SetUnusualPosition();
-  WriteFile("savegam5.DAT", "EARLIER");
+  TempDir::Write("savegam5.DAT", "EARLIER");
   struct BrokenScreen : ScriptedTerminal {
     BrokenScreen() : ScriptedTerminal("") {}
     std::size_t Write(std::string_view) override { return 0; }
@@ -281,7 +281,7 @@ TEST(PositionFile, FailedScreenWriteBeforeASaveLeavesTheFilesAlone) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, kWriteFailure);
   EXPECT_EQ(error->site.segment, kConsoleSegment);
-  EXPECT_EQ(ReadFile("savegam5.DAT"), "EARLIER");
+  EXPECT_EQ(TempDir::Read("savegam5.DAT"), "EARLIER");
   EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"savegam5.DAT"});
 }
 
@@ -340,9 +340,9 @@ void PrintTo(const DamagedPosition& c, std::ostream* out) { *out << c.what; }
 class PositionFileDamaged : public ::testing::TestWithParam<DamagedPosition> {};
 
 TEST_P(PositionFileDamaged, IsRefusedOrLoadedHarmlessly) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
-  WriteFile("STARTUP.DAT", GetParam().bytes());
+  TempDir::Write("STARTUP.DAT", GetParam().bytes());
   const auto error = RunErrorOf(LoadStart);
   if (GetParam().code == 0) {
     ASSERT_FALSE(error) << FormatRunError(*error);
@@ -459,9 +459,9 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { EXPECT_EQ(Game.PositionComment.str(), std::string(255, 'c')); }}));
 
 TEST(PositionFile, RealTooLargeForTheStoredFormIsAnOverflow) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
-  WriteFile("STARTUP.DAT", WithLine(kRealLine, "7 1e39 1")());
+  TempDir::Write("STARTUP.DAT", WithLine(kRealLine, "7 1e39 1")());
   const auto error = RunErrorOf(LoadStart);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, kFloatOverflow);

@@ -42,13 +42,13 @@ namespace {
 
 // The comment line of a save file.
 std::string CommentIn(const std::string& name) {
-  const std::string bytes = ReadFile(name);
+  const std::string bytes = TempDir::Read(name);
   const std::size_t start = bytes.rfind("\r\n", bytes.size() - 3);
   return bytes.substr(start + 2, bytes.size() - start - 4);
 }
 
 TEST(SaveWriting, FileAndFolderReachTheDiskAroundTheRename) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
   std::vector<std::string> calls;
   recorded_calls = &calls;
@@ -61,10 +61,10 @@ TEST(SaveWriting, FileAndFolderReachTheDiskAroundTheRename) {
 // A link under the name an earlier version used, and under names this one
 // tries, would send the save over the file it points to.
 TEST(SaveWriting, LinksUnderTheTemporaryNamesArePassedBy) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   InProcessGame game;
-  WriteFile("precious", "PRECIOUS");
-  WriteFile("savegam2.DAT", "EARLIER");
+  TempDir::Write("precious", "PRECIOUS");
+  TempDir::Write("savegam2.DAT", "EARLIER");
   std::vector<std::string> links = {"savegam2.DAT.tmp"};
   for (int attempt = 0; attempt + 1 < kTemporaryNameTries; ++attempt) {
     links.push_back(TemporaryName("savegam2.DAT", attempt));
@@ -72,7 +72,7 @@ TEST(SaveWriting, LinksUnderTheTemporaryNamesArePassedBy) {
   for (const std::string& link : links) ASSERT_EQ(symlink("precious", link.c_str()), 0);
 
   WritePosition('2', "saved");
-  EXPECT_EQ(ReadFile("precious"), "PRECIOUS");
+  EXPECT_EQ(TempDir::Read("precious"), "PRECIOUS");
   EXPECT_FALSE(std::filesystem::is_symlink("savegam2.DAT"));
   EXPECT_EQ(CommentIn("savegam2.DAT"), "SAVED");
   for (const std::string& link : links) EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;

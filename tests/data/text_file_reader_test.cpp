@@ -18,7 +18,7 @@ constexpr FailSite kCutShortSite{kDataSegment, 0x0F04};
 
 TextFileReader ReaderOf(const std::string& bytes,
                         LineEnds line_ends = LineEnds::kCarriageReturn) {
-  WriteFile("FILE.DAT", bytes);
+  TempDir::Write("FILE.DAT", bytes);
   return TextFileReader("FILE.DAT", kSites, line_ends);
 }
 
@@ -32,7 +32,7 @@ void PrintTo(const IntegerCase& c, std::ostream* out) { *out << '"' << c.token <
 class TextFileReaderInteger : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(TextFileReaderInteger, StoresLowSixteenBitsOrRefusesToken) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf(GetParam().token + " 99");
   std::int16_t value = 0;
   const auto error = RunErrorOf([&] { value = file.ReadInteger(kNumberSite); });
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"1-", std::nullopt}));
 
 TEST(TextFileReader, NumberReadSkipsControlBytesAndLeavesTheSeparator) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf(" \t\r\n\x1a\x01 12\x01-3\r\nTAIL");
   EXPECT_EQ(file.ReadInteger(kNumberSite), 12);
   EXPECT_EQ(file.ReadInteger(kNumberSite), -3);
@@ -76,7 +76,7 @@ TEST(TextFileReader, NumberReadSkipsControlBytesAndLeavesTheSeparator) {
 }
 
 TEST(TextFileReader, NumbersAtTheEndOfTheFileAreZeroWithoutError) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf("5 \r\n\r\n  ");
   EXPECT_EQ(file.ReadInteger(kNumberSite), 5);
   EXPECT_EQ(file.ReadInteger(kNumberSite), 0);
@@ -86,7 +86,7 @@ TEST(TextFileReader, NumbersAtTheEndOfTheFileAreZeroWithoutError) {
 }
 
 TEST(TextFileReader, RealTokens) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf("7 0.1 -2.5e0 1E2 abc");
   EXPECT_EQ(Real6::Narrow(file.ReadReal(kNumberSite)), Real6::FromInteger(7));
   EXPECT_EQ(Real6::Narrow(file.ReadReal(kNumberSite)), Real6::Narrow(ExtendedNearest(1, 10)));
@@ -96,7 +96,7 @@ TEST(TextFileReader, RealTokens) {
 }
 
 TEST(TextFileReader, CharacterReadReturnsLineEndsThenTheEndByteForEver) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf("A\r\n");
   EXPECT_EQ(file.ReadCharacter(), 'A');
   EXPECT_EQ(file.ReadCharacter(), '\r');
@@ -105,7 +105,7 @@ TEST(TextFileReader, CharacterReadReturnsLineEndsThenTheEndByteForEver) {
 }
 
 TEST(TextFileReader, TextLineKeepsAtMost255AndLeavesTheRestInTheStream) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf(std::string(300, 'x') + "\r\nNEXT");
   EXPECT_EQ(file.ReadTextLine().str(), std::string(255, 'x'));
   EXPECT_EQ(file.ReadTextLine().str(), std::string(45, 'x'));
@@ -116,7 +116,7 @@ TEST(TextFileReader, TextLineKeepsAtMost255AndLeavesTheRestInTheStream) {
 }
 
 TEST(TextFileReader, OnlyCarriageReturnEndsALineInTheWorldFiles) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf("a\nb\r\nc\rd\r\n\n");
   EXPECT_EQ(file.ReadTextLine().str(), "a\nb");
   file.SkipLine();
@@ -128,7 +128,7 @@ TEST(TextFileReader, OnlyCarriageReturnEndsALineInTheWorldFiles) {
 }
 
 TEST(TextFileReader, PassageLinesMayEndInLineFeedAlone) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf("a\nb\r\nc\rd", LineEnds::kCarriageReturnOrLineFeed);
   for (const char* line : {"a", "b", "c", "d"}) {
     EXPECT_EQ(file.ReadTextLine().str(), line);
@@ -138,7 +138,7 @@ TEST(TextFileReader, PassageLinesMayEndInLineFeedAlone) {
 }
 
 TEST(TextFileReader, TextUpToADashKeepsLineEndsAndStopsAtTheEndOfTheFile) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   TextFileReader file = ReaderOf("TWO\r\nLINES-" + std::string(300, 'n') + "-CUT");
   EXPECT_EQ(file.ReadTextUpTo('-', kCutShortSite).str(), "TWO\r\nLINES");
   EXPECT_EQ(file.ReadTextUpTo('-', kCutShortSite).str(), std::string(255, 'n'));
@@ -147,13 +147,13 @@ TEST(TextFileReader, TextUpToADashKeepsLineEndsAndStopsAtTheEndOfTheFile) {
 }
 
 TEST(TextFileReader, OpeningFindsTheFileWhateverItsCase) {
-  ScratchDirectory scratch;
-  WriteFile("file.Dat", "found");
+  TempDir scratch;
+  TempDir::Write("file.Dat", "found");
   EXPECT_EQ(TextFileReader("FILE.DAT", kSites).ReadTextLine().str(), "found");
 }
 
 TEST(TextFileReader, MissingFileIsErrorTwoAndADirectoryIsAReadFailure) {
-  ScratchDirectory scratch;
+  TempDir scratch;
   EXPECT_TRUE(IsRunError(RunErrorOf([] { TextFileReader("NONE.DAT", kSites); }), kFileNotFound,
                          0x0F01));
   mkdir("folder.dat", 0755);

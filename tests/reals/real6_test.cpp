@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -461,95 +460,6 @@ TEST(Real6Parse, AgreesWithTheHostReaderOnRandomNumbers) {
     if (random() % 2 == 0) token += "e" + std::to_string(static_cast<int>(random() % 120) - 60);
     const long double reference = std::strtold(token.c_str(), nullptr);
     ASSERT_TRUE(SameExtended(Parsed(token.c_str()), FromLongDouble(reference))) << token;
-  }
-}
-
-// --- The game's clock, hunger and strength figures ------------------------------
-
-class Real6TurnFigures : public testing::Test {
- protected:
-  static std::int64_t Mark(const Real6& value) {
-    return TruncateToInteger(Multiply(value.Widen(), ExtendedFromInteger(100)));
-  }
-  static Real6 ClockStep(const Real6& time) { return Real6::Narrow(Add(time.Widen(), ExtendedNearest(1, 60))); }
-  static Real6 HungerStep(const Real6& energy) {
-    return Real6::Narrow(Subtract(energy.Widen(), ExtendedNearest(1, 30)));
-  }
-  static Real6 StrengthStep(Real6 strength) {
-    const Extended target = ExtendedFromInteger(100);
-    const Extended step = ExtendedNearest(2, 5);
-    if (Compare(strength.Widen(), target) > 0) strength = Real6::Narrow(Subtract(strength.Widen(), step));
-    if (Compare(strength.Widen(), target) < 0) strength = Real6::Narrow(Add(strength.Widen(), step));
-    const Extended distance = Subtract(strength.Widen(), target);
-    const Extended magnitude{false, distance.exponent, distance.significand};
-    if (Compare(magnitude, ExtendedFromInteger(1)) < 0) strength = Real6::FromInteger(100);
-    return strength;
-  }
-  // The steps (1-based) after which the mark equals each of the given values.
-  template <typename Step>
-  static std::map<std::int64_t, std::vector<int>> MarkSteps(Real6 value, Step step, int steps,
-                                                            std::vector<std::int64_t> marks) {
-    std::map<std::int64_t, std::vector<int>> found;
-    for (std::int64_t mark : marks) found[mark];
-    for (int n = 1; n <= steps; ++n) {
-      value = step(value);
-      const auto it = found.find(Mark(value));
-      if (it != found.end()) it->second.push_back(n);
-    }
-    return found;
-  }
-};
-
-TEST_F(Real6TurnFigures, FatigueMarksFallOnOneStepEach) {
-  const auto found = MarkSteps(Real6::FromInteger(7), ClockStep, 1200, {1499, 2249, 2274, 2289, 2301});
-  const std::map<std::int64_t, std::vector<int>> expected = {
-      {1499, {480}}, {2249, {930}}, {2274, {945}}, {2289, {954}}, {2301, {961}}};
-  EXPECT_EQ(found, expected);
-}
-
-TEST_F(Real6TurnFigures, SleepIsAllowedFromThe916thClockStep) {
-  const Extended bedtime = Parsed("22.25");
-  Real6 time = Real6::FromInteger(7);
-  int first = 0;
-  for (int n = 1; n <= 916 && first == 0; ++n) {
-    time = ClockStep(time);
-    if (Compare(time.Widen(), bedtime) >= 0) first = n;
-    if (n == 915) {
-      EXPECT_EQ(FormatScientific(time), " 2.22499999968859E+0001");  // just below 22.25
-    }
-  }
-  EXPECT_EQ(first, 916);
-}
-
-TEST_F(Real6TurnFigures, HungerMarksFromFiveHalfAndTen) {
-  using Steps = std::map<std::int64_t, std::vector<int>>;
-  EXPECT_EQ(MarkSteps(Real6::FromInteger(5), HungerStep, 150, {100, 50, 10, 0}),
-            (Steps{{100, {120}}, {50, {135}}, {10, {147}}, {0, {150}}}));
-  EXPECT_EQ(MarkSteps(Stored("0.5"), HungerStep, 15, {100, 50, 10, 0}),
-            (Steps{{100, {}}, {50, {}}, {10, {12}}, {0, {15}}}));
-  // From 10.0 the stored value drifts below the exact multiples of 1/30: the
-  // marks run ... 103, 99, ..., 53, 49, ..., 13, 9, 6, 3 and then starve.
-  EXPECT_EQ(MarkSteps(Real6::FromInteger(10), HungerStep, 300, {100, 50, 10, 0}),
-            (Steps{{100, {}}, {50, {}}, {10, {}}, {0, {300}}}));
-  Real6 energy = Real6::FromInteger(10);
-  std::vector<std::int64_t> marks;
-  for (int n = 1; n <= 300; ++n) {
-    energy = HungerStep(energy);
-    if (n >= 269) marks.push_back(Mark(energy));
-  }
-  const std::vector<std::int64_t> expected_tail = {103, 99, 96, 93, 89, 86, 83, 79, 76, 73, 69, 66, 63, 59, 56, 53,
-                                                   49, 46, 43, 39, 36, 33, 29, 26, 23, 19, 16, 13, 9, 6, 3, 0};
-  EXPECT_EQ(marks, expected_tail);
-}
-
-TEST_F(Real6TurnFigures, StrengthReturnsToExactlyOneHundredOnThe98thStep) {
-  for (std::int64_t start : {60, 140}) {
-    Real6 strength = Real6::FromInteger(start);
-    for (int n = 1; n <= 97; ++n) strength = StrengthStep(strength);
-    EXPECT_FALSE(strength == Real6::FromInteger(100)) << start;
-    strength = StrengthStep(strength);
-    EXPECT_EQ(strength, Real6::FromInteger(100)) << start;
-    EXPECT_EQ(StrengthStep(strength), Real6::FromInteger(100)) << start;
   }
 }
 

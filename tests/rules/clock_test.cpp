@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cstdint>
+#include <vector>
 
 #include "rules/rules_fixture.h"
 #include "state/game_state.h"
+#include "state/rule_numbers.h"
 
 namespace shardkeep::rules_test {
 namespace {
@@ -29,23 +31,32 @@ TEST_F(ClockTest, StrengthDriftsBackToExactlyOneHundred) {
 }
 
 // The soup's 10.0 drifts below the exact multiples of 1/30, so the marks
-// step past 100, 50 and 10.
+// step past 100, 50 and 10 and the player starves on the 300th step.
 TEST_F(ClockTest, EnergyMarksFromTenDriftBelowTheRoundValues) {
   Game.Energy = Stored(10);
-  std::map<int, std::int64_t> marks;
+  std::vector<std::int64_t> marks;
   for (int step = 1; step <= 300; ++step) {
     SpendEnergy();
-    if (step >= 269) marks[step] = EnergyMark();
+    if (step >= 269) marks.push_back(EnergyMark());
   }
-  EXPECT_EQ(marks[269], 103);
-  EXPECT_EQ(marks[270], 99);
-  EXPECT_EQ(marks[284], 53);
-  EXPECT_EQ(marks[285], 49);
-  EXPECT_EQ(marks[296], 13);
-  EXPECT_EQ(marks[297], 9);
-  EXPECT_EQ(marks[298], 6);
-  EXPECT_EQ(marks[299], 3);
-  EXPECT_EQ(marks[300], 0);
+  const std::vector<std::int64_t> expected = {103, 99, 96, 93, 89, 86, 83, 79, 76, 73, 69, 66, 63, 59, 56, 53,
+                                              49, 46, 43, 39, 36, 33, 29, 26, 23, 19, 16, 13, 9, 6, 3, 0};
+  EXPECT_EQ(marks, expected);
+}
+
+// From 7 o'clock the stored hour reaches bedtime (22.25) on the 916th step,
+// having stood just below it after the 915th.
+TEST_F(ClockTest, BedtimeComesOnThe916thStep) {
+  Game.Time = Stored(7);
+  int first = 0;
+  for (int step = 1; step <= 916 && first == 0; ++step) {
+    AdvanceTime();
+    if (CompareReal(Game.Time, ExtendedOf(kBedtime)) >= 0) first = step;
+    if (step == 915) {
+      EXPECT_EQ(FormatScientific(Game.Time), " 2.22499999968859E+0001");
+    }
+  }
+  EXPECT_EQ(first, 916);
 }
 
 }  // namespace

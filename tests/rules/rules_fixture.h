@@ -1,13 +1,10 @@
-// Shared set-up of the world-rule tests: a scratch folder with a passage file
-// in which every passage is the single line "<NAME>", and a small, quiet
-// world: a lit room, a full day ahead, plenty of food, normal strength.
+// Shared set-up of the world-rule tests: a passage folder (support/
+// scratch_world.h) and a small, quiet world: a lit room, a full day ahead,
+// plenty of food, normal strength.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,27 +13,11 @@
 #include "rules/turn_events.h"
 #include "state/game_state.h"
 #include "support/in_process.h"
-#include "support/temp_dir.h"
+#include "support/scratch_world.h"
 
 namespace shardkeep::rules_test {
 
-// Runs the test inside a fresh folder that holds PASSAGES.DAT.
-class PassageFolder {
- public:
-  PassageFolder() {
-    std::string file;
-    for (const char* name : {"VAMPKILL", "MEDUSA", "NONOTHING", "ONLYARMOR", "ONLYSHIELD", "BOTHTHINGS", "NOFOOD",
-                             "SLEEPDUNGEON", "GOTCAUGHT", "DARK", "KINGSBED", "FORGOTVAMP", "OVERFLOW",
-                             "DRINKWATER", "SPILLSOUP", "STONEMELTS", "SEESRING", "CRUSHED", "TAKESRING",
-                             "FORMKEY"}) {
-      file += std::string("*") + name + "\r\n<" + name + ">\r\n";
-    }
-    testing::TempDir::Write("PASSAGES.DAT", file + "*END\r\n");
-  }
-
- private:
-  testing::TempDir folder_;
-};
+using testing::Place;
 
 inline Real6 Stored(std::int64_t whole) { return Real6::FromInteger(whole); }
 inline Real6 Stored(std::int64_t numerator, std::int64_t denominator) {
@@ -60,15 +41,6 @@ inline Real6 TimeAfter(const Real6& start, int steps) {
   const Real6 result = Game.Time;
   Game.Time = saved;
   return result;
-}
-
-// Puts an object somewhere with a name and a weight; a carried one adds to
-// the load as taking it would.
-inline void Place(int object, const char* name, int location, int weight = 1) {
-  Game.Objects[object].Name = name;
-  Game.Objects[object].Location = static_cast<std::int16_t>(location);
-  Game.Objects[object].Weight = static_cast<std::int16_t>(weight);
-  if (location == kCarried) Game.Load = static_cast<std::int16_t>(Game.Load + weight);
 }
 
 // A game in a quiet world: room 20 (lit, no bed, no creature), Time 7.0,
@@ -101,7 +73,10 @@ class RulesTest : public ::testing::Test {
   }
 
  private:
-  PassageFolder folder_;
+  testing::PassageFolder folder_{"VAMPKILL", "MEDUSA", "NONOTHING", "ONLYARMOR", "ONLYSHIELD", "BOTHTHINGS",
+                                 "NOFOOD", "SLEEPDUNGEON", "GOTCAUGHT", "DARK", "KINGSBED", "FORGOTVAMP",
+                                 "OVERFLOW", "DRINKWATER", "SPILLSOUP", "STONEMELTS", "SEESRING", "CRUSHED",
+                                 "TAKESRING", "FORMKEY"};
   std::optional<testing::InProcessGame> game_;
 };
 

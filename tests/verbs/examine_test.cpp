@@ -93,7 +93,7 @@ TEST_F(ExamineTest, WhatEachObjectShows) {
     const GameState before = Game;
     Game.Objects[c.object].Location = kHall;
     c.setup();
-    EXPECT_EQ(Run(Examine, kExamine, c.object), c.shown) << c.what;
+    EXPECT_EQ(Run(Examine, kExamineVerb, c.object), c.shown) << c.what;
     Game = before;
   }
 }
@@ -101,7 +101,7 @@ TEST_F(ExamineTest, WhatEachObjectShows) {
 TEST_F(ExamineTest, EveryShardIsBeautiful) {
   for (int shard = kFirstShard; shard <= kMetalShard; ++shard) {
     Place(shard, kCarried);
-    EXPECT_EQ(Run(Examine, kExamine, shard), "  It's beautiful.\n") << shard;
+    EXPECT_EQ(Run(Examine, kExamineVerb, shard), "  It's beautiful.\n") << shard;
   }
 }
 
@@ -117,25 +117,25 @@ TEST_F(ExamineTest, SoupLineFollowsThePortionsLeft) {
   Place(kSoupPot, kHall, 0);
   for (const auto& [left, shown] : cases) {
     Game.SoupLeft = static_cast<std::int16_t>(left);
-    EXPECT_EQ(Run(Examine, kExamine, kSoupPot), shown) << left;
+    EXPECT_EQ(Run(Examine, kExamineVerb, kSoupPot), shown) << left;
   }
 }
 
 TEST_F(ExamineTest, DefaultReplyKeepsWaitingCommands) {
   Place(4, kHall);
   QueueCommand();
-  Run(Examine, kExamine, 4);
+  Run(Examine, kExamineVerb, 4);
   EXPECT_TRUE(CommandStillQueued());
 }
 
 TEST_F(ExamineTest, AshesPutTheUrnInRoom31EveryTime) {
   Game.CurrentRoom = kAshesRoom;
   Place(kAshes, kAshesRoom, 0);
-  EXPECT_EQ(Run(Examine, kExamine, kAshes), "  All you see are ashes.\n");
+  EXPECT_EQ(Run(Examine, kExamineVerb, kAshes), "  All you see are ashes.\n");
   EXPECT_EQ(LocationOf(kInTheAshes), kAshesRoom);
 
   Place(kInTheAshes, kHall);  // taken away and left elsewhere
-  Run(Examine, kExamine, kAshes);
+  Run(Examine, kExamineVerb, kAshes);
   EXPECT_EQ(LocationOf(kInTheAshes), kAshesRoom);
   EXPECT_EQ(Game.Score, 0);
 }
@@ -144,29 +144,29 @@ TEST_F(ExamineTest, AshesLeaveACarriedUrnInTheHands) {
   Game.CurrentRoom = kAshesRoom;
   Place(kAshes, kAshesRoom, 0);
   Place(kInTheAshes, kCarried, 4);
-  EXPECT_EQ(Run(Examine, kExamine, kAshes), "  All you see are ashes.\n");
+  EXPECT_EQ(Run(Examine, kExamineVerb, kAshes), "  All you see are ashes.\n");
   EXPECT_EQ(LocationOf(kInTheAshes), kCarried);
   EXPECT_EQ(Game.Load, 4);
 }
 
 TEST_F(ExamineTest, RugRevealsTheMetalShardUntilItIsReached) {
   Place(kShardCover, kHall, 0);
-  EXPECT_EQ(Run(Examine, kExamine, kShardCover), "  You see a metal shard!\n");
+  EXPECT_EQ(Run(Examine, kExamineVerb, kShardCover), "  You see a metal shard!\n");
   EXPECT_EQ(LocationOf(kMetalShard), kSoftFloorRoom);
 
   Place(kMetalShard, kCarried);
   Game.SetFlag(kMetalShardReached);
-  EXPECT_EQ(Run(Examine, kExamine, kShardCover), "  There's nothing special about the rug.\n");
+  EXPECT_EQ(Run(Examine, kExamineVerb, kShardCover), "  There's nothing special about the rug.\n");
   EXPECT_EQ(LocationOf(kMetalShard), kCarried);
   EXPECT_EQ(Game.Score, 0);
 }
 
 TEST_F(ExamineTest, SongbookTeachesTheSongEveryTime) {
   Place(kSongbook, kCarried);
-  EXPECT_EQ(Run(Examine, kExamine, kSongbook), "  Now you know an old song.\n");
+  EXPECT_EQ(Run(Examine, kExamineVerb, kSongbook), "  Now you know an old song.\n");
   EXPECT_TRUE(Game.Flag(kSongKnown));
   Game.ClearFlag(kSongKnown);
-  Run(Examine, kExamine, kSongbook);
+  Run(Examine, kExamineVerb, kSongbook);
   EXPECT_TRUE(Game.Flag(kSongKnown));
   EXPECT_EQ(Game.Score, 0);
 }
@@ -176,8 +176,8 @@ TEST_F(ExamineTest, NumberLinesReachThePrinter) {
   Place(kMatchbook, kCarried);
   Game.Matches = 3;
   Game.PrinterOn = true;
-  std::string shown = Run(Examine, kExamine, kSundial);
-  shown += Run(Examine, kExamine, kMatchbook);
+  std::string shown = Run(Examine, kExamineVerb, kSundial);
+  shown += Run(Examine, kExamineVerb, kMatchbook);
   ClosePrinter();
   EXPECT_EQ(testing::TempDir::Read("PRINTER.TXT"), shown);
   EXPECT_EQ(shown, "  It's about 7 hours into the day.\n" + Passage("MATCHBOOK") + "  There are 3 matches left.\n");
@@ -192,7 +192,7 @@ TEST_F(SmellTest, WhatEachObjectSmellsLike) {
   };
   for (const auto& [object, shown] : cases) {
     Place(object, kCarried);
-    EXPECT_EQ(Run(Smell, kSmell, object), shown) << object;
+    EXPECT_EQ(Run(Smell, kSmellVerb, object), shown) << object;
   }
 }
 

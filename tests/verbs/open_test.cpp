@@ -25,7 +25,7 @@ TEST_F(OpenTest, BlindingDoorsCarryThePlayerOffEveryTime) {
       Game.CurrentRoom = kHall;
       Game.ShowRoom = false;
       Place(c.door, kHall, 0);
-      EXPECT_EQ(Run(Open, kOpen, c.door), kBlinded + std::string(c.shown)) << c.door;
+      EXPECT_EQ(Run(Open, kOpenVerb, c.door), kBlinded + std::string(c.shown)) << c.door;
       EXPECT_EQ(Game.CurrentRoom, c.room_after);
       EXPECT_TRUE(Game.ShowRoom);
       EXPECT_EQ(LocationOf(c.door), kHall);  // the door stays where it was
@@ -36,7 +36,7 @@ TEST_F(OpenTest, BlindingDoorsCarryThePlayerOffEveryTime) {
 
 TEST_F(OpenTest, PitDoorKills) {
   Place(kPitDoor, kHall, 0);
-  EXPECT_EQ(Run(Open, kOpen, kPitDoor), kBlinded +
+  EXPECT_EQ(Run(Open, kOpenVerb, kPitDoor), kBlinded +
                                             std::string("  You are transported into a bottomless pit!  You are destined\n"
                                                         "  to fall for all eternity!  Bummer!\n"));
   EXPECT_TRUE(Game.PlayerDead);
@@ -48,7 +48,7 @@ TEST_F(OpenTest, ShacklesOpenWithTheBlackKey) {
   Game.CurrentRoom = kKingsCell;
   Place(kKing, kKingsCell, 0);
   Place(kBlackKey, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kShackles, "black key\r"),
+  EXPECT_EQ(Run(Open, kOpenVerb, kShackles, "black key\r"),
             "  With what? black key\n\n"
             "  The shackles disappear into the darkness.  The king looks\n"
             "  up at you and passes out.  Guess who you have to carry!\n");
@@ -72,7 +72,7 @@ TEST_F(OpenTest, WrongKeysAndToolsDropWaitingCommands) {
   for (const Case& c : cases) {
     Place(c.object, kHall, 0);
     QueueCommand();
-    EXPECT_EQ(Run(Open, kOpen, c.object, "SILVER KEY\r"), "  With what? SILVER KEY\n\n  " + std::string(c.reply) + "\n")
+    EXPECT_EQ(Run(Open, kOpenVerb, c.object, "SILVER KEY\r"), "  With what? SILVER KEY\n\n  " + std::string(c.reply) + "\n")
         << c.object;
     EXPECT_FALSE(CommandStillQueued());
     EXPECT_EQ(LocationOf(c.object), kHall);
@@ -84,9 +84,9 @@ TEST_F(OpenTest, FailedPromptEndsTheCommand) {
   Place(kShackles, kHall, 0);
   Place(kBlackKey, kHall);  // lying here, not carried
   QueueCommand();
-  EXPECT_EQ(Run(Open, kOpen, kShackles, "XYZZY\r"), "  With what? XYZZY\n\n  Huh?\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kShackles, "XYZZY\r"), "  With what? XYZZY\n\n  Huh?\n");
   EXPECT_TRUE(CommandStillQueued());
-  EXPECT_EQ(Run(Open, kOpen, kShackles, "BLACK\r"), "  With what? BLACK\n\n  You don't have that!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kShackles, "BLACK\r"), "  With what? BLACK\n\n  You don't have that!\n");
   EXPECT_FALSE(CommandStillQueued());
   EXPECT_EQ(LocationOf(kShackles), kHall);
   EXPECT_EQ(Game.Score, 0);
@@ -94,20 +94,20 @@ TEST_F(OpenTest, FailedPromptEndsTheCommand) {
 
 TEST_F(OpenTest, HotBoxBurnsWithoutGloves) {
   Place(kHotObject, kHall, 0);
-  EXPECT_EQ(Run(Open, kOpen, kHotObject), Passage("NOGLOVES"));
+  EXPECT_EQ(Run(Open, kOpenVerb, kHotObject), Passage("NOGLOVES"));
   EXPECT_TRUE(Game.PlayerDead);
 }
 
 TEST_F(OpenTest, HotBoxOpensOnceWithGloves) {
   Place(kHotObject, kHall, 0);
   Place(kGloves, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kHotObject), Passage("GLOVES"));
+  EXPECT_EQ(Run(Open, kOpenVerb, kHotObject), Passage("GLOVES"));
   EXPECT_TRUE(Game.Flag(kHotObjectOpened));
   EXPECT_EQ(LocationOf(kHotShard), kHotRoom);
   EXPECT_EQ(Game.Score, 10);
 
   QueueCommand();
-  EXPECT_EQ(Run(Open, kOpen, kHotObject), "  Nothing happened.\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kHotObject), "  Nothing happened.\n");
   EXPECT_TRUE(CommandStillQueued());
   EXPECT_EQ(Game.Score, 10);
   EXPECT_FALSE(Game.PlayerDead);
@@ -118,7 +118,7 @@ TEST_F(OpenTest, IronDoorOpensWithTheGrayKeyToTheNorth) {
   Place(kMedusaDoor, kRopeRoom, 0);
   Place(kBehindMedusaDoor, kRopeRoom, 0);
   Place(kGrayKey, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kMedusaDoor, "GRAY\r"), "  With what? GRAY\n\n  The iron door swings open!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kMedusaDoor, "GRAY\r"), "  With what? GRAY\n\n  The iron door swings open!\n");
   EXPECT_EQ(Game.Rooms[kRopeRoom].Exits[kNorth], kMedusasRoom);
   EXPECT_EQ(LocationOf(kMedusaDoor), kNowhere);
   EXPECT_EQ(LocationOf(kBehindMedusaDoor), kNowhere);
@@ -129,7 +129,7 @@ TEST_F(OpenTest, OakDoorOpensWithTheKeyFromTheNut) {
   Game.CurrentRoom = kNutDoorRoom;
   Place(kNutDoor, kNutDoorRoom, 0);
   Place(kNutKey, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kNutDoor, "BRASS KEY\r"), "  With what? BRASS KEY\n\n  The oak door swings open!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kNutDoor, "BRASS KEY\r"), "  With what? BRASS KEY\n\n  The oak door swings open!\n");
   EXPECT_EQ(Game.Rooms[kNutDoorRoom].Exits[kWest], 14);
   EXPECT_EQ(LocationOf(kNutDoor), kNowhere);
 }
@@ -137,14 +137,14 @@ TEST_F(OpenTest, OakDoorOpensWithTheKeyFromTheNut) {
 TEST_F(OpenTest, SafeNeedsTheCarriedGoldenSeptacrystal) {
   Place(kSafe, kHall, 0);
   Place(kFirstShard, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kSafe), "  You need the golden septacrystal!\n");  // still a shard
+  EXPECT_EQ(Run(Open, kOpenVerb, kSafe), "  You need the golden septacrystal!\n");  // still a shard
 
   Game.Objects[kFirstShard].Name = "GOLDEN SEPTACRYSTAL";
   Game.Objects[kFirstShard].Location = kHall;
-  EXPECT_EQ(Run(Open, kOpen, kSafe), "  You need the golden septacrystal!\n");  // not carried
+  EXPECT_EQ(Run(Open, kOpenVerb, kSafe), "  You need the golden septacrystal!\n");  // not carried
 
   Game.Objects[kFirstShard].Location = kCarried;
-  EXPECT_EQ(Run(Open, kOpen, kSafe), "  The safe swings open!\n  The mystical orb was in the safe!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kSafe), "  The safe swings open!\n  The mystical orb was in the safe!\n");
   EXPECT_EQ(LocationOf(kOrb), kMazeExitRoom);
   EXPECT_EQ(LocationOf(kSafe), kNowhere);
   EXPECT_EQ(Game.Score, 15);
@@ -166,11 +166,11 @@ TEST_F(OpenTest, ContainersRevealOnceThenAreAlreadyDone) {
   for (const Case& c : cases) {
     Game.Score = 0;
     Place(c.container, kHall, 0);
-    EXPECT_EQ(Run(Open, kOpen, c.container), c.first) << c.container;
+    EXPECT_EQ(Run(Open, kOpenVerb, c.container), c.first) << c.container;
     EXPECT_EQ(LocationOf(c.revealed), c.revealed_in) << c.container;
     EXPECT_EQ(Game.Score, c.points) << c.container;
     QueueCommand();
-    EXPECT_EQ(Run(Open, kOpen, c.container), "  That's already been done!\n") << c.container;
+    EXPECT_EQ(Run(Open, kOpenVerb, c.container), "  That's already been done!\n") << c.container;
     EXPECT_FALSE(CommandStillQueued());
     EXPECT_EQ(Game.Score, c.points) << c.container;
   }
@@ -180,7 +180,7 @@ TEST_F(OpenTest, ContainersRevealOnceThenAreAlreadyDone) {
 TEST_F(OpenTest, NutCracksOnceWithTheNutcracker) {
   Place(kNut, kCarried, 3);
   Place(kNutcracker, kCarried, 2);
-  EXPECT_EQ(Run(Open, kOpen, kNut, "NUTCRACKER\r"), "  With what? NUTCRACKER\n\n  Crack!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kNut, "NUTCRACKER\r"), "  With what? NUTCRACKER\n\n  Crack!\n");
   EXPECT_EQ(LocationOf(kNutKey), kHall);
   EXPECT_EQ(LocationOf(kNut), kHall);
   EXPECT_EQ(Game.Objects[kNut].Name, "SHELL");
@@ -188,14 +188,14 @@ TEST_F(OpenTest, NutCracksOnceWithTheNutcracker) {
   EXPECT_EQ(Game.Score, 5);
 
   // The key is out: no prompt any more, and no second award.
-  EXPECT_EQ(Run(Open, kOpen, kNut, "NUTCRACKER\r"), "  You can't open the shell!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kNut, "NUTCRACKER\r"), "  You can't open the shell!\n");
   EXPECT_EQ(Game.Score, 5);
 }
 
 TEST_F(OpenTest, NutLyingInTheRoomCracksWhereItLies) {
   Place(kNut, kHall, 3);
   Place(kNutcracker, kCarried, 2);
-  Run(Open, kOpen, kNut, "NUTCRACKER\r");
+  Run(Open, kOpenVerb, kNut, "NUTCRACKER\r");
   EXPECT_EQ(LocationOf(kNut), kHall);
   EXPECT_EQ(LocationOf(kNutKey), kHall);
   EXPECT_EQ(Game.Load, 2);
@@ -205,7 +205,7 @@ TEST_F(OpenTest, NutCrackedInTheMazeLandsAtItsWayOut) {
   Game.CurrentRoom = kMazeRoom;
   Place(kNut, kCarried, 3);
   Place(kNutcracker, kCarried, 2);
-  Run(Open, kOpen, kNut, "NUTCRACKER\r");
+  Run(Open, kOpenVerb, kNut, "NUTCRACKER\r");
   EXPECT_EQ(LocationOf(kNut), kMazeExitRoom);
   EXPECT_EQ(LocationOf(kNutKey), kMazeExitRoom);
   EXPECT_EQ(Game.Load, 4);
@@ -215,23 +215,23 @@ TEST_F(OpenTest, GateOpensWhileTheSilverKeyIsCarried) {
   Game.CurrentRoom = kGateRoom;
   Place(kGate, kGateRoom, 0);
   Place(kSilverKey, kGateRoom);
-  EXPECT_EQ(Run(Open, kOpen, kGate), "  You don't have a key to get in.\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kGate), "  You don't have a key to get in.\n");
   EXPECT_EQ(Game.Rooms[kGateRoom].Exits[kNorth], 0);
 
   Place(kSilverKey, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kGate), "  The gate swings open!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kGate), "  The gate swings open!\n");
   EXPECT_EQ(Game.Rooms[kGateRoom].Exits[kNorth], kBeyondGate);
   EXPECT_EQ(LocationOf(kGate), kNowhere);
 }
 
 TEST_F(OpenTest, StuckAndUnopenableObjects) {
   Place(kStuckObject, kHall, 0);
-  EXPECT_EQ(Run(Open, kOpen, kStuckObject), "  It won't open!  It's stuck!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kStuckObject), "  It won't open!  It's stuck!\n");
   Place(kKing, kHall);
-  EXPECT_EQ(Run(Open, kOpen, kKing), "  You can't open the KING!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kKing), "  You can't open the KING!\n");
   Game.Objects[kRope].Name = "ROPE TIED TO STAND";
   Place(kRope, kCarried);
-  EXPECT_EQ(Run(Open, kOpen, kRope), "  You can't open the ROPE TIED TO STAND!\n");
+  EXPECT_EQ(Run(Open, kOpenVerb, kRope), "  You can't open the ROPE TIED TO STAND!\n");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using InventoryTest = VerbTest;
 
 TEST_F(TakeTest, TakenObjectIsCarriedAndWeighs) {
   Place(kShield, kHall, 10);
-  EXPECT_EQ(Run(Take, kTake, kShield), "  Taken\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kShield), "  Taken\n");
   EXPECT_EQ(LocationOf(kShield), kCarried);
   EXPECT_EQ(Game.Load, 10);
 }
@@ -31,7 +31,7 @@ TEST_F(TakeTest, EveryVerdictRuleIsEvaluated) {
   for (const Case& c : cases) {
     Game.Load = static_cast<std::int16_t>(c.load);
     Place(kShield, kHall, c.weight);
-    EXPECT_EQ(Run(Take, kTake, kShield), c.shown) << c.load << " + " << c.weight;
+    EXPECT_EQ(Run(Take, kTakeVerb, kShield), c.shown) << c.load << " + " << c.weight;
     const bool taken = std::string(c.shown) == "  Taken\n";
     EXPECT_EQ(LocationOf(kShield), taken ? kCarried : kHall);
     EXPECT_EQ(Game.Load, taken ? c.load + c.weight : c.load);
@@ -42,14 +42,14 @@ TEST_F(TakeTest, LoadRuleAddsAs16BitIntegers) {
   // 32767 + 1 wraps to -32768, which is within any Strength.
   Game.Load = 32767;
   Place(kShield, kHall, 1);
-  EXPECT_EQ(Run(Take, kTake, kShield), "  Taken\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kShield), "  Taken\n");
 }
 
 TEST_F(TakeTest, ObjectElsewhereIsNotHereAndKeepsWaitingCommands) {
   Game.CurrentRoom = kSoftFloorRoom;  // the floor is not reached
   Place(kShield, kHall);
   QueueCommand();
-  EXPECT_EQ(Run(Take, kTake, kShield), "  That's not here!\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kShield), "  That's not here!\n");
   EXPECT_TRUE(CommandStillQueued());
   EXPECT_FALSE(Game.PlayerDead);
 }
@@ -57,7 +57,7 @@ TEST_F(TakeTest, ObjectElsewhereIsNotHereAndKeepsWaitingCommands) {
 TEST_F(TakeTest, FloorOfRoom13GivesWayWithoutTheBoard) {
   Game.CurrentRoom = kSoftFloorRoom;
   Place(kShield, kSoftFloorRoom);
-  EXPECT_EQ(Run(Take, kTake, kShield), Passage("FELLTHRU"));
+  EXPECT_EQ(Run(Take, kTakeVerb, kShield), Passage("FELLTHRU"));
   EXPECT_TRUE(Game.PlayerDead);
   EXPECT_EQ(LocationOf(kShield), kSoftFloorRoom);
   EXPECT_EQ(Game.Load, 0);
@@ -67,9 +67,9 @@ TEST_F(TakeTest, BoardInRoom13HoldsTheFloor) {
   Game.CurrentRoom = kSoftFloorRoom;
   Place(kBoard, kSoftFloorRoom, 0);
   Place(kShield, kSoftFloorRoom);
-  EXPECT_EQ(Run(Take, kTake, kShield), "  You use the board to avoid falling through.\n\n  Taken\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kShield), "  You use the board to avoid falling through.\n\n  Taken\n");
   EXPECT_FALSE(Game.PlayerDead);
-  EXPECT_EQ(Run(Take, kTake, kBoard), "  You use the board to avoid falling through.\n\n  You can't take that!\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kBoard), "  You use the board to avoid falling through.\n\n  You can't take that!\n");
 }
 
 TEST_F(TakeTest, MetalShardOutOfReachWithoutMagnetOnString) {
@@ -78,7 +78,7 @@ TEST_F(TakeTest, MetalShardOutOfReachWithoutMagnetOnString) {
   Place(kMetalShard, kSoftFloorRoom);
   Place(kMagnet, kCarried);  // the string is not tied to it
   QueueCommand();
-  EXPECT_EQ(Run(Take, kTake, kMetalShard),
+  EXPECT_EQ(Run(Take, kTakeVerb, kMetalShard),
             "  You use the board to avoid falling through.\n\n  You can't reach it!\n");
   EXPECT_FALSE(CommandStillQueued());
   EXPECT_EQ(LocationOf(kMetalShard), kSoftFloorRoom);
@@ -90,14 +90,14 @@ TEST_F(TakeTest, MetalShardReachedWithMagnetScoresOnce) {
   Place(kMetalShard, kHall);
   Place(kMagnet, kCarried);
   Game.SetFlag(kStringTied);
-  EXPECT_EQ(Run(Take, kTake, kMetalShard), "  Taken\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kMetalShard), "  Taken\n");
   EXPECT_EQ(Game.Score, 10);
   EXPECT_TRUE(Game.Flag(kMetalShardReached));
 
   // Once reached, it is taken again under the weight and load rules alone.
   Place(kMetalShard, kHall);
   Place(kMagnet, kHall);
-  EXPECT_EQ(Run(Take, kTake, kMetalShard), "  Taken\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kMetalShard), "  Taken\n");
   EXPECT_EQ(Game.Score, 10);
 }
 
@@ -106,7 +106,7 @@ TEST_F(TakeTest, MetalShardScoresEvenWhenTooHeavy) {
   Place(kMetalShard, kHall);
   Place(kMagnet, kCarried, 0);
   Game.SetFlag(kStringTied);
-  EXPECT_EQ(Run(Take, kTake, kMetalShard), "  You're carrying too much!\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, kMetalShard), "  You're carrying too much!\n");
   EXPECT_EQ(Game.Score, 10);
   EXPECT_TRUE(Game.Flag(kMetalShardReached));
   EXPECT_EQ(LocationOf(kMetalShard), kHall);
@@ -115,7 +115,7 @@ TEST_F(TakeTest, MetalShardScoresEvenWhenTooHeavy) {
 TEST_F(TakeTest, MatchbookCopiesTheMatchesLeft) {
   Game.Matches = 7;
   Place(kMatchbook, kHall);
-  Run(Take, kTake, kMatchbook);
+  Run(Take, kTakeVerb, kMatchbook);
   EXPECT_EQ(Game.MatchesHeld, 7);
 }
 
@@ -126,7 +126,7 @@ TEST_F(TakeTest, AllListsEveryObjectOfTheRoomWithPlainLineVerdicts) {
   Place(kMetalShard, kHall, 6);
   Place(kRope, 21);
   QueueCommand();
-  EXPECT_EQ(Run(Take, kTake, 0),
+  EXPECT_EQ(Run(Take, kTakeVerb, 0),
             "  THING 5: You can't take that!\n"
             "  SHIELD: Taken\n"
             "  METAL SHARD: You're carrying too much!\n"
@@ -141,22 +141,22 @@ TEST_F(TakeTest, AllWordDecidesEvenWhenItNamesAnObject) {
   Game.Objects[5].Name = "ALLIGATOR";
   Place(5, 21);
   Place(kShield, kHall);
-  EXPECT_EQ(RunWithWord(Take, kTake, 5, "ALL"), "  SHIELD: Taken\n");
+  EXPECT_EQ(RunWithWord(Take, kTakeVerb, 5, "ALL"), "  SHIELD: Taken\n");
 }
 
 TEST_F(TakeTest, AllInAnEmptyRoom) {
-  EXPECT_EQ(Run(Take, kTake, 0), "  There's nothing to take!\n");
+  EXPECT_EQ(Run(Take, kTakeVerb, 0), "  There's nothing to take!\n");
 }
 
 TEST_F(TakeTest, AllInRoom13AppliesTheFloorOnceFirst) {
   Game.CurrentRoom = kSoftFloorRoom;
-  EXPECT_EQ(Run(Take, kTake, 0), Passage("FELLTHRU"));
+  EXPECT_EQ(Run(Take, kTakeVerb, 0), Passage("FELLTHRU"));
   EXPECT_TRUE(Game.PlayerDead);
 
   Game.PlayerDead = false;
   Place(kBoard, kSoftFloorRoom, 0);
   Place(kShield, kSoftFloorRoom);
-  EXPECT_EQ(Run(Take, kTake, 0),
+  EXPECT_EQ(Run(Take, kTakeVerb, 0),
             "  You use the board to avoid falling through.\n\n"
             "  SHIELD: Taken\n"
             "  BOARD: You can't take that!\n");
@@ -165,7 +165,7 @@ TEST_F(TakeTest, AllInRoom13AppliesTheFloorOnceFirst) {
 TEST_F(DropTest, DroppedObjectLiesInTheRoom) {
   Place(kShield, kCarried, 10);
   Place(kRope, kCarried, 15);
-  EXPECT_EQ(Run(Drop, kDrop, kShield), "  Dropped\n");
+  EXPECT_EQ(Run(Drop, kDropVerb, kShield), "  Dropped\n");
   EXPECT_EQ(LocationOf(kShield), kHall);
   EXPECT_EQ(Game.Load, 15);
 }
@@ -175,9 +175,9 @@ TEST_F(DropTest, WhatIsDroppedInTheMazeLandsAtItsWayOut) {
   Place(kShield, kCarried);
   Place(kRope, kCarried);
   Place(kCandle, kCarried);
-  Run(Drop, kDrop, kShield);
+  Run(Drop, kDropVerb, kShield);
   EXPECT_EQ(LocationOf(kShield), kMazeExitRoom);
-  EXPECT_EQ(Run(Drop, kDrop, 0), "  ROPE: dropped\n  CANDLE: dropped\n");
+  EXPECT_EQ(Run(Drop, kDropVerb, 0), "  ROPE: dropped\n  CANDLE: dropped\n");
   EXPECT_EQ(LocationOf(kRope), kMazeExitRoom);
   EXPECT_EQ(LocationOf(kCandle), kMazeExitRoom);
 }
@@ -186,7 +186,7 @@ TEST_F(DropTest, AllDropsEverythingAndEmptiesTheLoad) {
   Place(kShield, kCarried, 10);
   Place(kMatchbook, kCarried);
   Game.MatchesHeld = 3;
-  EXPECT_EQ(Run(Drop, kDrop, 0), "  SHIELD: dropped\n  MATCHBOOK: dropped\n");
+  EXPECT_EQ(Run(Drop, kDropVerb, 0), "  SHIELD: dropped\n  MATCHBOOK: dropped\n");
   EXPECT_EQ(LocationOf(kShield), kHall);
   EXPECT_EQ(LocationOf(kMatchbook), kHall);
   EXPECT_EQ(Game.Load, 0);
@@ -195,7 +195,7 @@ TEST_F(DropTest, AllDropsEverythingAndEmptiesTheLoad) {
 
 TEST_F(DropTest, AllWithNothingCarriedStillEmptiesTheLoad) {
   Game.Load = 7;
-  EXPECT_EQ(Run(Drop, kDrop, 0), "  You don't have anything!\n");
+  EXPECT_EQ(Run(Drop, kDropVerb, 0), "  You don't have anything!\n");
   EXPECT_EQ(Game.Load, 0);
 }
 
@@ -204,11 +204,11 @@ TEST_F(InventoryTest, ListsCarriedNamesAsStored) {
   Place(kNut, kHall);
   Place(kRope, kCarried);
   Game.Objects[kRope].Name = "ROPE TIED TO STAND";
-  EXPECT_EQ(Run(Inventory, kInventory, 0), "You have:\n\n  SHIELD\n  ROPE TIED TO STAND\n");
+  EXPECT_EQ(Run(Inventory, kInventoryVerb, 0), "You have:\n\n  SHIELD\n  ROPE TIED TO STAND\n");
 }
 
 TEST_F(InventoryTest, NothingCarried) {
-  EXPECT_EQ(Run(Inventory, kInventory, 0), "You have:\n\n  NOTHING\n");
+  EXPECT_EQ(Run(Inventory, kInventoryVerb, 0), "You have:\n\n  NOTHING\n");
 }
 
 }  // namespace

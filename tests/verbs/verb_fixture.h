@@ -1,7 +1,7 @@
-// Shared set-up of the object-verb tests: a scratch folder whose passage file
-// shows every passage as the single line "<NAME>", and a small world in room
-// 20 where the numbered objects carry names that say their roles. Every
-// object starts nowhere with weight 1; a test places what it needs.
+// Shared set-up of the object-verb tests: a passage folder (support/
+// scratch_world.h) and a small world in room 20 where the numbered objects
+// carry names that say their roles. Every object starts nowhere with weight
+// 1; a test places what it needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,27 +12,16 @@
 #include <utility>
 
 #include "state/game_state.h"
+#include "state/verbs.h"
 #include "support/in_process.h"
-#include "support/temp_dir.h"
+#include "support/scratch_world.h"
 
 namespace shardkeep::verbs_test {
 
 inline constexpr int kHall = 20;  // an ordinary lit room
 
-// The verb numbers the handlers are called for.
-enum VerbNumber {
-  kExamine = 1, kOpen, kSearch, kPress, kAttack, kLight, kPlay, kSmell, kMove, kClean,
-  kTie = 13, kPush, kPull, kBreak, kCut,
-  kTake = 19, kDrop, kInventory = 32
-};
-
-inline constexpr const char* kPassageNames[] = {
-    "FELLTHRU", "PLAQUE",     "MURAL",      "READPILL", "MATCHBOOK", "SLAB",     "CANMOVESLAB",
-    "MIRROR",   "BOOK",       "CORD",       "STATUE",   "CUMBINI",   "REVIVO",   "NOGLOVES",
-    "GLOVES",   "OPENCOFFIN", "UKILLBEAST", "BEASTKILLSYOU", "KILLVAMP", "MOVESLAB", "COVERCRYPT"};
-
-// What a passage of the scratch file shows.
-inline std::string Passage(const std::string& name) { return "  <" + name + ">\n"; }
+using testing::Passage;
+using testing::Place;
 
 inline constexpr std::pair<int, const char*> kRoleNames[] = {
     {kKing, "KING"},           {kShackles, "SHACKLES"},      {kMedusa, "MEDUSA"},
@@ -67,11 +56,6 @@ inline constexpr std::pair<int, const char*> kRoleNames[] = {
 class VerbTest : public ::testing::Test {
  protected:
   VerbTest() {
-    std::string file;
-    for (const char* name : kPassageNames) file += std::string("*") + name + "\r\n<" + name + ">\r\n";
-    file += "*END\r\n";
-    testing::TempDir::Write("PASSAGES.DAT", file);
-
     for (int n = 1; n <= kObjectCount; ++n) {
       Game.Objects[n] = Object{"THING " + std::to_string(n), 1, kNowhere};
     }
@@ -81,12 +65,6 @@ class VerbTest : public ::testing::Test {
     Game.Time = Real6::FromInteger(7);
   }
 
-  // Puts an object somewhere; a carried one adds to the load as taking it would.
-  static void Place(int object, int location, int weight = 1) {
-    Game.Objects[object].Location = static_cast<std::int16_t>(location);
-    Game.Objects[object].Weight = static_cast<std::int16_t>(weight);
-    if (location == kCarried) Game.Load = static_cast<std::int16_t>(Game.Load + weight);
-  }
   static int LocationOf(int object) { return Game.Objects[object].Location; }
 
   // Sets up the command as the parser leaves it and runs the handler; returns
@@ -114,7 +92,10 @@ class VerbTest : public ::testing::Test {
  private:
   static Text FirstWord(const Text& name) { return Text(name.view().substr(0, name.view().find(' '))); }
 
-  testing::TempDir dir_;  // made first: the passage file goes into it
+  testing::PassageFolder folder_{"FELLTHRU",  "PLAQUE",     "MURAL",      "READPILL",      "MATCHBOOK", "SLAB",
+                                 "CANMOVESLAB", "MIRROR",   "BOOK",       "CORD",          "STATUE",    "CUMBINI",
+                                 "REVIVO",    "NOGLOVES",   "GLOVES",     "OPENCOFFIN",    "UKILLBEAST",
+                                 "BEASTKILLSYOU", "KILLVAMP", "MOVESLAB", "COVERCRYPT"};  // made first
   testing::InProcessGame game_;
 };
 
