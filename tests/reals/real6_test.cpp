@@ -11,7 +11,6 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "platform/run_error.h"
 #include "reals/real6_bignum.h"
