@@ -8,19 +8,23 @@
 # first line is the Enter that leaves the opening text). A script without them
 # fails.
 #
-# Optional beside it: NAME.rc (exit status, default 0), NAME.err (standard
-# error, default empty), NAME.printer (the expected PRINTER.TXT), NAME.remove
-# (names of data files to take away), and NAME.setup/, whose files are copied
-# in over the data files, except FILE.changes: that one makes FILE from the
-# data file of that name, or from the data file that its line "from: NAME"
-# names, and holds only the lines that differ, each written "NUMBER: new
-# text" (tests/apply_changes.sh applies them). NAME.prepare holds shell lines
-# run in the game's directory just before the game, in the same shell, so
-# that a `ulimit` there holds for the game ($GAME names the game, $SETUP a
-# folder with the fixture's files as they were copied in); NAME.check holds
-# shell lines run there after the game ended, and the test fails when they
-# fail.
-# Data files come from the folder's data/ directory, or the game's own data/.
+# The world: the game's own data/, or, for a scripts folder with a data/
+# folder, the small world of tests/support/small_world with the files of
+# that data/ put in place: a FILE whole, or a FILE.changes that holds only
+# the lines of the small world's FILE that differ, each written "NUMBER: new
+# text" (tests/apply_changes.sh applies them).
+#
+# Optional beside NAME.in:
+# - NAME.setup/, whose files are copied in over the world's files, except
+#   FILE.changes: that one makes FILE from the world's file of that name, or
+#   from the one that its line "from: NAME" names;
+# - NAME.prepare and NAME.check, bash scripts run in the game's folder before
+#   and after the game ($GAME names the game, $SETUP a folder with the
+#   fixture's files as they were copied in); the test fails when the check
+#   fails;
+# - NAME.err, the expected standard error (default empty), and NAME.rc, the
+#   expected exit status (default 0);
+# - NAME.printer, the expected PRINTER.TXT.
 set -u
 binary=$(realpath "$1")
 script=$(realpath "$2")
@@ -39,8 +43,20 @@ if ! head -n 1 "$script" | grep -q '^#'; then
 fi
 awk 'typing || !/^#/ { typing = 1; print }' "$script" > "$work/typed.in"
 
-if [ -d "$folder/data" ]; then data="$folder/data"; else data="$repo/data"; fi
-cp "$data"/*.DAT "$run_dir"/
+if [ -d "$folder/data" ]; then
+  small_world=$repo/tests/support/small_world
+  cp "$small_world"/*.DAT "$run_dir"/
+  for file in "$folder"/data/*.DAT "$folder"/data/*.DAT.changes; do
+    [ -e "$file" ] || continue
+    case $file in
+      *.changes) name=$(basename "$file" .changes)
+                 "$repo/tests/apply_changes.sh" "$file" "$small_world/$name" "$run_dir/$name" || exit 1 ;;
+      *) cp "$file" "$run_dir"/ ;;
+    esac
+  done
+else
+  cp "$repo"/data/*.DAT "$run_dir"/
+fi
 # The fixture's files are built whole in setup/ (the hooks see them there as
 # $SETUP), then copied in over the data files.
 setup=$work/setup
@@ -60,26 +76,18 @@ if [ -d "$base.setup" ]; then
   done
   cp -r "$setup"/. "$run_dir"/
 fi
-if [ -f "$base.remove" ]; then
-  while read -r name; do rm -f "$run_dir/$name"; done < "$base.remove"
-fi
 
-# The screen goes through a pipe, so that a file size limit set for the game
-# does not cut it. (The hooks run with eval, not ".": bash 5.2 may run the
-# last command of a sourced file in place of this shell, and the lines after
-# it would never run.)
 (
   cd "$run_dir" || exit
-  GAME=$binary
-  SETUP=$setup
-  if [ -f "$base.prepare" ]; then eval "$(cat "$base.prepare")" > "$work/prepare.log" 2>&1; fi
-  timeout 60 "$binary" < "$work/typed.in" 2> "$work/screen.err"
+  export GAME=$binary SETUP=$setup
+  if [ -f "$base.prepare" ]; then bash "$base.prepare" > "$work/prepare.log" 2>&1; fi
+  timeout 60 "$binary" < "$work/typed.in" > "$work/screen.out" 2> "$work/screen.err"
   echo $? > "$work/screen.status"
   if [ -f "$base.check" ]; then
-    eval "$(cat "$base.check")" > "$work/check.log" 2>&1
+    bash "$base.check" > "$work/check.log" 2>&1
     echo $? > "$work/check.status"
   fi
-) | cat > "$work/screen.out"
+)
 status=$(cat "$work/screen.status")
 
 # BLESS=1 writes the screen of this run as the expected one (read it before

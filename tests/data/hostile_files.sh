@@ -7,7 +7,7 @@
 # Usage: hostile_files.sh GAME
 set -u
 game=$(realpath "$1")
-world=$(cd "$(dirname "$0")/../control/scripts/data" && pwd)
+world=$(cd "$(dirname "$0")/../support/small_world" && pwd)
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
