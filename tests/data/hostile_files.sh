@@ -30,13 +30,17 @@ run_game() {
   fi
 }
 
-failures=0
 row=0
 # check NAME PREPARE KEYS STATUS ERROR SLOT1 (kept: as before; saved: changed)
+# The rows play at once, each in a folder of its own; each leaves its verdict
+# in rowN.verdict, "ok: NAME" or "FAIL: NAME: what was wrong".
 check() {
-  local name=$1 prepare=$2 keys=$3 want_status=$4 want_error=$5 slot1=$6
   row=$((row + 1))
-  local dir=$work/row$row
+  play_row "$work/row$row" "$@" > "$work/row$row.verdict" &
+}
+
+play_row() {
+  local dir=$1 name=$2 prepare=$3 keys=$4 want_status=$5 want_error=$6 slot1=$7
   cp -r "$earlier" "$dir"
   chmod -R a+rwX "$dir"
   local status
@@ -45,14 +49,14 @@ check() {
     ulimit -c 0
     eval "$prepare"
     printf '%b' "$keys" | timeout 60 bash -c "$(declare -f run_game); game='$game'; run_game" \
-      > /dev/null 2> "$work/error"
-    echo $? > "$work/status"
+      > /dev/null 2> "$dir.error"
+    echo $? > "$dir.status"
   )
   chmod -R u+w "$dir"
-  status=$(cat "$work/status")
+  status=$(cat "$dir.status")
   local wrong=""
   [ "$status" = "$want_status" ] || wrong+=" exit status $status, wanted $want_status;"
-  [ "$(cat "$work/error")" = "$want_error" ] || wrong+=" standard error \"$(cat "$work/error")\";"
+  [ "$(cat "$dir.error")" = "$want_error" ] || wrong+=" standard error \"$(cat "$dir.error")\";"
   cmp -s "$dir/savegam2.DAT" "$earlier/savegam2.DAT" || wrong+=" slot 2 changed;"
   if [ "$slot1" = kept ]; then
     cmp -s "$dir/savegam1.DAT" "$earlier/savegam1.DAT" || wrong+=" slot 1 changed;"
@@ -60,12 +64,7 @@ check() {
     ! cmp -s "$dir/savegam1.DAT" "$earlier/savegam1.DAT" || wrong+=" slot 1 not saved;"
   fi
   ! ls "$dir" | grep -q '\.tmp$' || wrong+=" a temporary file is left;"
-  if [ -n "$wrong" ]; then
-    echo "FAIL: $name:$wrong"
-    failures=$((failures + 1))
-  else
-    echo "ok: $name"
-  fi
+  if [ -n "$wrong" ]; then echo "FAIL: $name:$wrong"; else echo "ok: $name"; fi
 }
 
 play='\n'                       # past the opening text
@@ -91,4 +90,6 @@ check "a read-only folder"              'chmod a-w .'                           
 check "a full disk (a small size limit)" 'ulimit -f 1'                           "$play$save1"          153 ""                       kept
 check "a save that fits"                ''                                       "$play$save1$quit"     0 ""                         saved
 
-[ "$failures" = 0 ]
+wait
+for n in $(seq "$row"); do cat "$work/row$n.verdict"; done
+! grep -q '^FAIL' "$work"/row*.verdict
