@@ -20,6 +20,8 @@ DATA = os.path.join(HERE, "..", "..", "..", "data")
 DOCS = os.path.join(HERE, "..", "..", "..", "docs")
 
 
+KING, ORB = 1, 83
+
 AWARDS = {
     ("PULL TASSEL", 5): "the stair to the upper floor",
     ("SEARCH NEST", 2): "the silver key",
@@ -86,12 +88,20 @@ class Play:
                 name, *values = line.split()[1:]
                 self.figures[name] = " ".join(values) if len(values) != 1 else values[0]
         self.turns = len(self.rows)
+        self.strength = round(float(self.rows[0]["strength"]))
         self.awards = []
         score = 0
         for turn, row in enumerate(self.rows, 1):
             if int(row["score"]) != score:
                 self.awards.append((turn, int(row["score"]) - score, row["command"]))
                 score = int(row["score"])
+
+
+    def weight_taken(self, number):
+        """What the load rose by when the route took object NUMBER."""
+        command = "TAKE " + world.OBJECTS[number][0].split()[0]
+        turn = next(t for t, row in enumerate(self.rows) if row["command"] == command)
+        return int(self.rows[turn]["load"]) - int(self.rows[turn - 1]["load"])
 
 
 def play_route(player, route):
@@ -136,7 +146,7 @@ def guide(sections, play):
         f"  the dark is fatal. A match keeps the candle lit for {figures['candle-turns']} turns, and the matchbook",
         f"  holds {world.START['Matches']}: keep one for the blank scroll. The glowing scroll in the",
         "  serpent chamber lights everything for good once you SAY LIOHT.",
-        "- **Weight.** Your strength is 100. The freed king weighs 85 and the orb 5,",
+        f"- **Weight.** Your strength is {play.strength}. The freed king weighs {play.weight_taken(KING)} and the orb {play.weight_taken(ORB)},",
         "  so drop everything else before you take the king.",
         "- **Time.** The day starts at 7 o'clock and each turn is a minute. From",
         f"  turn {figures['sleep-from']} you may sleep in a bed (the steward's or the guest bed, never the",
