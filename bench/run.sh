@@ -7,15 +7,15 @@
 # peak memory from GNU time. Needs the Debian packages valgrind, strace and
 # time. Not a test: it runs by hand, never in CI.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+. "$(dirname "$0")/../tools/build-step.sh"
 repo=$PWD
 for tool in valgrind strace /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "bench: needs $tool (apt-get install valgrind strace time)" >&2; exit 2; }
 done
 
 build=$repo/build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target shardkeep > /dev/null
+configure_tree "$build" -DCMAKE_BUILD_TYPE=Release
+build_targets "$build" shardkeep > /dev/null
 binary=$build/shardkeep
 
 work=$(mktemp -d)

@@ -1,5 +1,5 @@
-# The one configure-and-build step of the commands in tools/ and tools/world/:
-# sourced by them, not run. It enters the top of the source tree.
+# The one configure-and-build step of the commands in tools/, tools/world/
+# and bench/: sourced by them, not run. It enters the top of the source tree.
 #
 #   configure_tree DIR [CMAKE ARGUMENT...]   configures a build tree
 #   build_targets DIR [TARGET...]            builds the targets (all by default)
