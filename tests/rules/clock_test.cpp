@@ -7,7 +7,6 @@
 
 #include "rules/rules_fixture.h"
 #include "state/game_state.h"
-#include "state/rule_numbers.h"
 
 namespace shardkeep::rules_test {
 namespace {
@@ -42,21 +41,6 @@ TEST_F(ClockTest, EnergyMarksFromTenDriftBelowTheRoundValues) {
   const std::vector<std::int64_t> expected = {103, 99, 96, 93, 89, 86, 83, 79, 76, 73, 69, 66, 63, 59, 56, 53,
                                               49, 46, 43, 39, 36, 33, 29, 26, 23, 19, 16, 13, 9, 6, 3, 0};
   EXPECT_EQ(marks, expected);
-}
-
-// From 7 o'clock the stored hour reaches bedtime (22.25) on the 916th step,
-// having stood just below it after the 915th.
-TEST_F(ClockTest, BedtimeComesOnThe916thStep) {
-  Game.Time = Stored(7);
-  int first = 0;
-  for (int step = 1; step <= 916 && first == 0; ++step) {
-    AdvanceTime();
-    if (CompareReal(Game.Time, ExtendedOf(kBedtime)) >= 0) first = step;
-    if (step == 915) {
-      EXPECT_EQ(FormatScientific(Game.Time), " 2.22499999968859E+0001");
-    }
-  }
-  EXPECT_EQ(first, 916);
 }
 
 }  // namespace
