@@ -29,15 +29,6 @@ PASSAGE_NAMES = [
     "ANDORB", "BUTNOTORB", "NOTKING", "BUTORB", "ORORB",
 ]
 
-# Names the rules give objects during play.
-RUNTIME_NAMES = {
-    3: "STONE STATUE", 23: "ROPE TIED TO STAND", 44: "SHELL",
-    71: "GOLDEN SEPTACRYSTAL", 78: "STAND", 80: "STRING TIED TO MAGNET",
-}
-# Reached only by a full name at a "To what? " prompt: the rope (23) keeps
-# the word ROPE once it is tied, so no single word finds object 78 then.
-PROMPT_ONLY_NAMES = {78: "ROPE FROM CEILING"}
-
 PASSAGE_LINE_LIMIT = 76   # each passage line is shown after two blanks
 TITLE_LIMIT = 40
 NAME_LIMIT = 24
@@ -50,13 +41,6 @@ def check(condition, message):
         problems.append(message)
 
 
-def find_object(names, word):
-    for i in range(1, 101):
-        if names[i].startswith(word):
-            return i
-    return 0
-
-
 def real_text(value):
     """A real in the 23-character form of the position file."""
     if value == 0:
@@ -67,6 +51,8 @@ def real_text(value):
 
 
 def check_names():
+    """The names' form; which object a word finds is the game's own rule,
+    checked by check_world on the files written."""
     names = {i: world.OBJECTS[i][0] for i in range(1, 101)}
     check(sorted(world.OBJECTS) == list(range(1, 101)), "objects must be 1 to 100")
     for i, name in names.items():
@@ -74,33 +60,7 @@ def check_names():
         check("-" not in name, f"object {i}: no '-' in a name")
         check(name.strip() == name and "  " not in name, f"object {i}: stray blanks")
         check(len(name) <= NAME_LIMIT, f"object {i}: name too long")
-        for special in ("DOWN", "ALL", "SOUP"):
-            check(not name.startswith(special), f"object {i}: starts with {special}")
-        first = name.split()[0]
-        check(find_object(names, first) == i, f"object {i}: its word {first} finds another")
-    # A word that begins another name's word (BOOK and BOOKCASE) would make a
-    # player who shortens the longer one reach the wrong thing.
-    firsts = {i: name.split()[0] for i, name in names.items()}
-    for i, word in firsts.items():
-        for j, other in firsts.items():
-            check(i == j or not other.startswith(word),
-                  f"object {i}: its word {word} begins the word {other} of object {j}")
-    # Names given during play must not be hidden by lower-numbered objects.
-    for i, new in RUNTIME_NAMES.items():
-        during = dict(names)
-        during[i] = new
-        if i == 3:
-            check(find_object(during, "STONE") == 3, "STONE must find the stone statue")
-        first = new.split()[0]
-        check(find_object(during, first) == i, f"runtime name {new} is hidden")
-        check(not any(during[j].startswith("SOUP") for j in during), "SOUP hidden")
-    during = dict(names)
-    during.update({23: RUNTIME_NAMES[23], 78: PROMPT_ONLY_NAMES[78]})
-    check(find_object(during, "ROPE F") == 78, "ROPE F must find the rope from the ceiling")
     check(names[78] == "STATUE", "object 78 must start as STATUE")
-    # The offering answer and the spell targets.
-    check(find_object(names, "RING") == 99, "RING must find the offering")
-    check(find_object(names, "STATUE") == 78, "STATUE must find object 78")
 
 
 def check_weights():
