@@ -341,9 +341,17 @@ TEST(Real6RoundTrip, EdgeValuesReadBackIdentically) {
   ExpectWrittenAndReadBack(Real6{});
 }
 
-TEST(Real6RoundTrip, RandomStoredValuesReadBackIdentically) {
+// Two hundred thousand random stored values, in eight slices of one
+// sequence that run side by side.
+constexpr int kRandomValues = 200000;
+constexpr int kRandomSlices = 8;
+class Real6RandomRoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(Real6RandomRoundTrip, StoredValuesReadBackIdentically) {
+  const int first = GetParam() * (kRandomValues / kRandomSlices);
   std::mt19937_64 random(1983);
-  for (int i = 0; i < 200000; ++i) {
+  random.discard(static_cast<unsigned long long>(first) * sizeof(Bytes));  // one draw per byte
+  for (int i = first; i < first + kRandomValues / kRandomSlices; ++i) {
     Bytes bytes;
     for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
     bytes[0] = static_cast<std::uint8_t>(1 + i % 255);  // every exponent alike
@@ -351,6 +359,8 @@ TEST(Real6RoundTrip, RandomStoredValuesReadBackIdentically) {
     if (HasFatalFailure()) return;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Real6RoundTrip, Real6RandomRoundTrip, testing::Range(0, kRandomSlices));
 
 // --- Reading numbers ------------------------------------------------------------
 
