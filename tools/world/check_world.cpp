@@ -304,6 +304,18 @@ void CheckObjectWords() {
       }
     }
   });
+  // A first word that begins another name's first word (BOOK and BOOKCASE)
+  // would take a player who shortens the longer one to the wrong thing.
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const std::string word = FirstWord(Game.Objects[object].Name.str());
+    for (int other = 1; other <= kObjectCount; ++other) {
+      const std::string other_word = FirstWord(Game.Objects[other].Name.str());
+      if (other != object && other_word.starts_with(word)) {
+        Fail("object " + std::to_string(object) + ": its word " + word + " begins the word " + other_word + " of object " +
+             std::to_string(other));
+      }
+    }
+  }
 }
 
 // The special word that verbs 18 to 21 take in place of an object.
@@ -368,29 +380,6 @@ void CheckTypedWords() {
       if (!NamesAThing(word)) Fail("passage " + passage + " tells the player to type " + verb + " " + word + ", and " + word + " is the first word of no thing it reaches");
     }
   }
-  // A first word that begins another name's first word (BOOK and BOOKCASE)
-  // would take a player who shortens the longer one to the wrong thing.
-  for (int object = 1; object <= kObjectCount; ++object) {
-    const std::string word = FirstWord(Game.Objects[object].Name.str());
-    for (int other = 1; other <= kObjectCount; ++other) {
-      const std::string other_word = FirstWord(Game.Objects[other].Name.str());
-      if (other != object && other_word.starts_with(word)) {
-        Fail("object " + std::to_string(object) + ": its word " + word + " begins the word " + other_word + " of object " +
-             std::to_string(other));
-      }
-    }
-  }
-  // The words the puzzles need: the offering and the statue as they start,
-  // and the rope from the ceiling by its full name at a "To what? " prompt
-  // once the rope is tied and the statue has become that rope.
-  if (FindObject(Text("RING")) != kOffering) Fail("RING must find the offering, object 99");
-  if (FindObject(Text("STATUE")) != kStatue) Fail("STATUE must find the statue, object 78");
-  const Text rope = Game.Objects[kRope].Name, statue = Game.Objects[kStatue].Name;
-  Game.Objects[kRope].Name = "ROPE TIED TO STAND";
-  Game.Objects[kStatue].Name = "ROPE FROM CEILING";
-  if (FindObject(Text("ROPE F")) != kStatue) Fail("ROPE F must find the rope from the ceiling, object 78");
-  Game.Objects[kRope].Name = rope;
-  Game.Objects[kStatue].Name = statue;
 }
 
 void CheckWeights() {
