@@ -6,9 +6,10 @@
 //   it stands once that command's turn is over;
 // - the figures of survival that the guide quotes, each found by playing
 //   from the world's start: how long the food lasts and when hunger speaks,
-//   from which turn soup is taken and how long it and the lasting food keep
-//   the player, how long a match keeps the candle lit, from which turn a bed
-//   lets the player sleep and at which turn the player collapses.
+//   from which turn soup is taken, how long it and the lasting food keep
+//   the player and how soon a second bowl is taken, how long a match keeps
+//   the candle lit, from which turn a bed lets the player sleep and at which
+//   turn the player collapses.
 // It fails when the route does not win with every point and the king and
 // the orb, leaves lines unused, types a command that takes no turn, lets
 // the load differ from what is carried, or comes to hunger, fatigue or a
@@ -292,7 +293,34 @@ void PrintSurvival() {
   // The whole hour at which that turn is typed.
   PrintFigure("soup-from-hour", {static_cast<int>(std::floor(ToDouble(hunger.rows[high - 2].time)))});
   // The turn the soup is eaten on counts, as turn 1 counts for the start.
-  PrintFigure("soup-turns", {LastTurn(soup_at(high, long_wait)) - high + 1});
+  const int soup_turns = LastTurn(soup_at(high, long_wait)) - high + 1;
+  PrintFigure("soup-turns", {soup_turns});
+
+  // A second bowl: hungry in the kitchen with the full bowl and the spoon,
+  // the player eats at once, then fills the bowl again and eats; the turns
+  // after the first bowl from which the second is taken (found by halving).
+  const std::string fill_bowl = Verb(kFillVerb) + " " + FirstWord(Game.Objects[kBowl].Name);
+  const auto second_bowl_at = [&](int turn) {
+    const Play soup = PlayLines(std::vector<std::string>{eat_soup} + Repeated(look, turn - 3) +
+                                    std::vector<std::string>{fill_bowl, eat_soup},
+                                [&] {
+                                  soup_in_hand();
+                                  Game.CurrentRoom = kKitchen;
+                                  Game.Energy = Real6::FromInteger(1);
+                                });
+    return LastTurn(soup) == turn && Rose(soup.rows[turn - 2].energy, soup.rows[turn - 1].energy);
+  };
+  low = 3;
+  high = soup_turns;  // the last turn before the first bowl runs out
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (second_bowl_at(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  PrintFigure("soup-again-after", {high - 1});
 
   // The lasting food: how much longer it keeps the player when eaten at
   // once, and the first turn from which eating it still lets hunger speak

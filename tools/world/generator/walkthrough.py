@@ -185,8 +185,8 @@ def guide(sections, play):
         "  A saved game does not keep the dungeon's way up the rope once the program",
         "  has been closed; leave the dungeon through the mirror maze as above.",
         "- **The soup was refused** (\"You're not hungry right now!\"): the bowl is",
-        "  empty again. Fill it in the kitchen and eat once it is past nine o'clock,",
-        "  or three and a half hours after your last bowl.",
+        f"  empty again. Fill it in the kitchen and eat once it is past {NUMBER_WORDS[int(figures['soup-from-hour'])]} o'clock,",
+        f"  or {hours_in_words(int(figures['soup-again-after']))} after your last bowl.",
         "- **Your candle is getting dim below.** Light it again while it still burns.",
         "  Once it goes out you have exactly one command left to light it (LIGHT",
         "  works in the dark) before the darkness kills you.",
@@ -195,6 +195,20 @@ def guide(sections, play):
         "",
     ]
     return "\n".join(out)
+
+
+NUMBER_WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+                "eleven", "twelve"]
+
+
+def hours_in_words(turns):
+    """Turns of a minute each as the hours a player reads on the sundial."""
+    hours, minutes = divmod(turns, 60)
+    if minutes == 0 and hours < len(NUMBER_WORDS):
+        return f"{NUMBER_WORDS[hours]} hour{'s' if hours != 1 else ''}"
+    if minutes == 30 and hours < len(NUMBER_WORDS):
+        return f"{NUMBER_WORDS[hours]} and a half hours"
+    return f"{turns} turns"
 
 
 def warning_turns(turns):
