@@ -13,6 +13,7 @@ line first.
 The format is told at the head of claims.txt.
 """
 
+import concurrent.futures
 import os
 import re
 import shutil
@@ -163,12 +164,19 @@ def main():
     game = os.path.abspath(sys.argv[1])
     path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(REPO, "tests", "world", "claims.txt")
     macros, rows = read_claims(path)
-    failed = 0
-    for number, row in rows:
+
+    def problems_of(row):
         try:
-            problems = check_row(game, row, macros)
+            return check_row(game, row, macros)
         except (ValueError, KeyError) as error:
-            problems = [str(error)]
+            return [str(error)]
+
+    # The rows play at once, each game in a folder of its own; the report
+    # keeps their order.
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        found = list(pool.map(problems_of, (row for _, row in rows)))
+    failed = 0
+    for (number, row), problems in zip(rows, found):
         if problems:
             failed += 1
             print(f"FAIL line {number}: {row[0]}: {row[1]}")
