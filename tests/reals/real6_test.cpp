@@ -455,10 +455,17 @@ TEST(Real6Parse, HalfwayValuesRoundToEvenAndTheSmallestExcessDecides) {
   }
 }
 
-TEST(Real6Parse, AgreesWithTheHostReaderOnRandomNumbers) {
+// A hundred thousand random numbers, in four slices of one sequence that run
+// side by side: each slice makes the whole sequence and reads its own share.
+constexpr int kRandomNumbers = 100000;
+constexpr int kRandomNumberSlices = 4;
+class Real6RandomParse : public testing::TestWithParam<int> {};
+
+TEST_P(Real6RandomParse, AgreesWithTheHostReader) {
   if (!kHostHasExtended) GTEST_SKIP() << "no 80-bit long double on this host";
+  const int first = GetParam() * (kRandomNumbers / kRandomNumberSlices);
   std::mt19937_64 random(99);
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < first + kRandomNumbers / kRandomNumberSlices; ++i) {
     std::string token = random() % 2 == 0 ? "-" : "";
     const int length = 1 + static_cast<int>(random() % 40);
     const int point = static_cast<int>(random() % (length + 1));
@@ -467,10 +474,13 @@ TEST(Real6Parse, AgreesWithTheHostReaderOnRandomNumbers) {
       token += static_cast<char>('0' + random() % 10);
     }
     if (random() % 2 == 0) token += "e" + std::to_string(static_cast<int>(random() % 120) - 60);
+    if (i < first) continue;
     const long double reference = std::strtold(token.c_str(), nullptr);
     ASSERT_TRUE(SameExtended(Parsed(token.c_str()), FromLongDouble(reference))) << token;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Real6Parse, Real6RandomParse, testing::Range(0, kRandomNumberSlices));
 
 }  // namespace
 }  // namespace shardkeep
