@@ -32,15 +32,22 @@ void UseUp(int object) {
   Game.Load -= Game.Objects[object].Weight;
 }
 
+// A spell said alone, from its scroll: the words are echoed, and the spell
+// takes effect only when nothing follows the word and the scroll is held.
+bool ScrollSpellTakes(const Text& word, const Text& argument, int scroll) {
+  Echo(word, argument);
+  if (!argument.empty()) return false;
+  PrintBlankLine();
+  if (!Game.IsCarried(scroll)) {
+    ReplyMustHoldSpell();
+    return false;
+  }
+  return true;
+}
+
 // LIOHT: light everywhere for the rest of the game.
 void CastLight(const Text& word, const Text& argument) {
-  Echo(word, argument);
-  if (!argument.empty()) return;
-  PrintBlankLine();
-  if (!Game.IsCarried(kLightScroll)) {
-    ReplyMustHoldSpell();
-    return;
-  }
+  if (!ScrollSpellTakes(word, argument, kLightScroll)) return;
   PrintIndented("You are surrounded by light!");
   PrintIndented("The spell disappears!");
   UseUp(kLightScroll);
@@ -57,13 +64,7 @@ bool AllShardsCarried() {
 // CUMBINI: the seven shards join into the golden septacrystal, which keeps
 // the number of the first shard.
 void CastJoining(const Text& word, const Text& argument) {
-  Echo(word, argument);
-  if (!argument.empty()) return;
-  PrintBlankLine();
-  if (!Game.IsCarried(kJoiningScroll)) {
-    ReplyMustHoldSpell();
-    return;
-  }
+  if (!ScrollSpellTakes(word, argument, kJoiningScroll)) return;
   if (!AllShardsCarried()) {
     PrintIndented("You don't have all of the shards!");
     return;

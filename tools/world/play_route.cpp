@@ -241,6 +241,21 @@ void PrintFigure(const char* name, const std::vector<int>& values) {
 }
 
 // The figures of survival, each from plays of the world's start.
+// The first turn from `low` to `high` on which `holds` is true, found by
+// halving: it must be false before that turn and true from it on, and true
+// at `high`.
+int FirstTurnWhen(int low, int high, const std::function<bool(int)>& holds) {
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (holds(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return high;
+}
+
 void PrintSurvival() {
   const std::string look = Verb(kLookVerb);
   const int long_wait = 2000;
@@ -280,20 +295,12 @@ void PrintSurvival() {
     const Play soup = soup_at(turn, 0);
     return LastTurn(soup) == turn && Rose(hunger.rows[turn - 1].energy, soup.rows[turn - 1].energy);
   };
-  int low = 1, high = food_turns;  // soup is taken at `high` and not before `low`
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (soup_taken(middle)) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  PrintFigure("soup-from", {high});
+  const int soup_from = FirstTurnWhen(1, food_turns, soup_taken);
+  PrintFigure("soup-from", {soup_from});
   // The whole hour at which that turn is typed.
-  PrintFigure("soup-from-hour", {static_cast<int>(std::floor(ToDouble(hunger.rows[high - 2].time)))});
+  PrintFigure("soup-from-hour", {static_cast<int>(std::floor(ToDouble(hunger.rows[soup_from - 2].time)))});
   // The turn the soup is eaten on counts, as turn 1 counts for the start.
-  const int soup_turns = LastTurn(soup_at(high, long_wait)) - high + 1;
+  const int soup_turns = LastTurn(soup_at(soup_from, long_wait)) - soup_from + 1;
   PrintFigure("soup-turns", {soup_turns});
 
   // A second bowl: hungry in the kitchen with the full bowl and the spoon,
@@ -310,17 +317,8 @@ void PrintSurvival() {
                                 });
     return LastTurn(soup) == turn && Rose(soup.rows[turn - 2].energy, soup.rows[turn - 1].energy);
   };
-  low = 3;
-  high = soup_turns;  // the last turn before the first bowl runs out
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (second_bowl_at(middle)) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  PrintFigure("soup-again-after", {high - 1});
+  // The last turn before the first bowl runs out is the latest to try.
+  PrintFigure("soup-again-after", {FirstTurnWhen(3, soup_turns, second_bowl_at) - 1});
 
   // The lasting food: how much longer it keeps the player when eaten at
   // once, and the first turn from which eating it still lets hunger speak
@@ -331,17 +329,9 @@ void PrintSurvival() {
                      [] { Carry(kLastingFood); });
   };
   PrintFigure("lasting-food-turns", {LastTurn(lasting_at(1)) - food_turns});
-  low = 1;
-  high = food_turns;  // hunger speaks after eating at `high`, not when eaten before `low`
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (!warnings(lasting_at(middle), middle).empty()) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  PrintFigure("lasting-food-quiet-before", {high});
+  // Eaten before this turn, the lasting food leaves hunger without a word.
+  const auto warned_after = [&](int turn) { return !warnings(lasting_at(turn), turn).empty(); };
+  PrintFigure("lasting-food-quiet-before", {FirstTurnWhen(1, food_turns, warned_after)});
 
   // One match: the candle is lit on the first turn and keeps light for the
   // turns after it shown.
