@@ -29,21 +29,31 @@ sanitizers() {
 }
 
 build_and_time build
-# The normal tree's tests (some of them long and single-threaded) run while
-# the sanitizer tree builds; their report is shown once that is done.
+# The normal tree's tests (some of them long and single-threaded) and the
+# page's build (much of it one step at a time: the packages, configuring,
+# the optimiser) run while the sanitizer tree builds; their reports are shown
+# once that is done.
 report=build/test-report.txt
+web_report=build/web-build-report.txt
 (start=$SECONDS; run_tests build > "$report" 2>&1; echo "build: tests $((SECONDS - start)) s" >> "$report") &
 normal_tests=$!
-trap 'kill "$normal_tests" 2> /dev/null || true' EXIT
+(start=$SECONDS; tools/build-web.sh > "$web_report" 2>&1; echo "web: page build $((SECONDS - start)) s" >> "$web_report") &
+web_build=$!
+trap 'kill "$normal_tests" "$web_build" 2> /dev/null || true' EXIT
 sanitizers build_and_time build-asan -DSHARDKEEP_SANITIZE=ON
 if ! wait "$normal_tests"; then
   cat "$report"
   exit 1
 fi
+if ! wait "$web_build"; then
+  cat "$web_report"
+  exit 1
+fi
 trap - EXIT
 tail -n 4 "$report" | head -n 3
 stage_times+=("$(tail -n 1 "$report") (alongside the sanitizer build)")
+stage_times+=("$(tail -n 1 "$web_report") (alongside the sanitizer build)")
 timed "build-asan: tests" sanitizers run_tests build-asan
-timed "web: page build and browser test" tools/test-web.sh
+timed "web: browser test" tools/test-web.sh
 printf '%s\n' "${stage_times[@]}"
 echo "All tests passed (normal and sanitizer builds, and the page in a browser)."
