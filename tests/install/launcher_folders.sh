@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher's options and its choice of game folder: where each way of
-# asking puts the folder, and a folder that cannot be made or written
-# refused with a message and status 1 before the game starts.
+# asking puts the folder, and a folder that cannot be made or written, or
+# whose world files' names are taken, refused with a message and status 1
+# before the game starts.
 # Arguments: the cmake program, the build folder.
 set -u
 cmake=$1
@@ -28,7 +29,9 @@ launch() {
        > "$work/stdout" 2> "$work/stderr")
 }
 
-# Where the game folder is: the variables and options, then the folder.
+# Where the game folder is: the variables and options, then the folder. A
+# folder named "-" or found in $CDPATH elsewhere is not where `cd` would go.
+mkdir -p "$work/elsewhere/second"
 while IFS='|' read -r vars options folder; do
   rm -rf "${work:?}/home/.local" "$work/xdg" "$work/start"/*
   # shellcheck disable=SC2086
@@ -43,10 +46,25 @@ XDG_DATA_HOME=WORK/xdg||xdg/shardkeep
 XDG_DATA_HOME=relative/xdg||home/.local/share/shardkeep
 XDG_DATA_HOME=WORK/xdg|--folder second|start/second
 |--folder=WORK/xdg/other|xdg/other
+OLDPWD=WORK/elsewhere|--folder -|start/-
+CDPATH=WORK/elsewhere|--folder second|start/second
+CDPATH=WORK/elsewhere:|--folder=second|start/second
 TABLE
+[ "$(cd "$work/elsewhere" && find . | sort | tr '\n' ' ')" = ". ./second " ] ||
+  fail "the game played in \$OLDPWD or \$CDPATH: $(cd "$work/elsewhere" && find .)"
+
+# A world file's name in the game folder taken by a folder, by a link to a
+# folder elsewhere, or by a file of the player's own.
+mkdir -p "$work/taken-by-folder/PASSAGES.DAT" "$work/taken-by-link" "$work/outside" "$work/own-file"
+ln -s "$work/outside" "$work/taken-by-link/INITFILE.DAT"
+echo mine > "$work/own-file/STARTUP.DAT"
+taken_before=$(cd "$work" && find taken-by-folder taken-by-link outside own-file | sort)
 
 # Refused: the variables and options, then the message after "shardkeep: ".
 refusals=$(cat <<'TABLE'
+|--folder WORK/taken-by-folder|PASSAGES.DAT in the game folder WORK/taken-by-folder is a folder; move it away, or choose another game folder with --folder DIR
+|--folder WORK/taken-by-link|INITFILE.DAT in the game folder WORK/taken-by-link is a folder; move it away, or choose another game folder with --folder DIR
+|--folder WORK/own-file|STARTUP.DAT in the game folder WORK/own-file is a file of your own, which the game would replace with its world's; move it away, or choose another game folder with --folder DIR
 |--folder WORK/plain-file/games|cannot create the game folder WORK/plain-file/games (choose another with --folder DIR)
 |--folder WORK/plain-file|cannot create the game folder WORK/plain-file (choose another with --folder DIR)
 HOME=WORK/plain-file||cannot create the game folder WORK/plain-file/.local/share/shardkeep (choose another with --folder DIR)
@@ -73,6 +91,9 @@ while IFS='|' read -r vars options message; do
   [ "$(cat "$work/stderr")" = "$expected" ] || fail "[$vars|$options] said: $(cat "$work/stderr")"
   [ -s "$work/stdout" ] && fail "[$vars|$options] the game started"
 done <<< "$refusals"
+[ "$(cd "$work" && find taken-by-folder taken-by-link outside own-file | sort)" = "$taken_before" ] ||
+  fail "a refused game folder changed: $(cd "$work" && find taken-by-folder taken-by-link outside own-file)"
+[ "$(cat "$work/own-file/STARTUP.DAT")" = mine ] || fail "the player's own STARTUP.DAT changed"
 
 # As root, the same read-only folder seen by an ordinary user (when the
 # temporary folder is within that user's reach).

@@ -3,8 +3,9 @@
 # launcher started from an unrelated folder with a fresh HOME wins the whole
 # walkthrough on the exact screen; saves and the transcript land in the
 # player's game folder and nothing is written under the prefix; a moved
-# install still plays, reaches the player and leaves the saves alone; the
-# launcher's process becomes the game's.
+# install (or a new one after a removal) mends the folder's world links,
+# still plays and leaves the saves alone; the launcher's process becomes the
+# game's.
 # Arguments: the cmake program, the build folder, the source folder.
 set -u
 cmake=$1
@@ -50,9 +51,14 @@ grep -q '^>save$' "$folder/PRINTER.TXT" 2> /dev/null || fail "no transcript in t
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "files written in the starting folder: $(ls -A "$work/elsewhere")"
 [ "$(tree_state "$work/prefix")" = "$installed" ] || fail "the installed tree changed while playing"
 
-# The install moved elsewhere: the same folder now plays the moved world,
-# restores the save, and the save and transcript are as they were.
+# The install moved elsewhere: the world links dangle, as after the
+# package's removal, and the next start mends them: the same folder now
+# plays the moved world, restores the save, and the save and transcript are
+# as they were.
 mv "$work/prefix" "$work/moved"
+for name in INITFILE.DAT STARTUP.DAT PASSAGES.DAT; do
+  [ -L "$folder/$name" ] && [ ! -e "$folder/$name" ] || fail "$name does not dangle once the install is gone"
+done
 cp "$folder/savegam1.DAT" "$folder/PRINTER.TXT" "$work/"
 printf '\nrestore\n1quit\n\n' | play "$work/moved/bin/shardkeep" moved
 expect_clean_run moved
