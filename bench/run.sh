@@ -6,17 +6,31 @@
 # not depend on the machine's speed or load; system calls come from strace,
 # peak memory from GNU time. Needs the Debian packages valgrind, strace and
 # time. Not a test: it runs by hand, never in CI.
+#
+#   bench/run.sh [PROGRAM]
+#
+# With PROGRAM, measures that game program instead, for instance
+# build-package/shardkeep, the one tools/package.sh strips into the package
+# (the start-up is found by the program's function names, which stripping
+# takes away; it changes no instruction).
 set -euo pipefail
+program=${1:+$(realpath "$1")}
 . "$(dirname "$0")/../tools/build-step.sh"
 repo=$PWD
 for tool in valgrind strace /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "bench: needs $tool (apt-get install valgrind strace time)" >&2; exit 2; }
 done
 
-build=$repo/build-bench
-configure_tree "$build" -DCMAKE_BUILD_TYPE=Release
-build_targets "$build" shardkeep > /dev/null
-binary=$build/shardkeep
+if [ -n "$program" ]; then
+  binary=$program
+  build_kind=$binary
+else
+  build=$repo/build-bench
+  configure_tree "$build" -DCMAKE_BUILD_TYPE=Release
+  build_targets "$build" shardkeep > /dev/null
+  binary=$build/shardkeep
+  build_kind="Release build"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,6 +76,11 @@ startup=$(
   cat "$work/cg.startup.1" "$work/cg.startup.2" | awk '/^totals:/ {sum += $2} END {print sum}'
 )
 
+# The first run-time error: a read error at the first prompt (standard input
+# is a folder) ends the game with its report.
+run valgrind --tool=callgrind --callgrind-out-file="$work/cg.error" "$binary" < / > /dev/null 2>&1 || true
+first_error=$(awk '/^totals:/ {print $2}' "$work/cg.error")
+
 # The game waits once for each line, and once more for each "Y" that
 # starts a new game: the key is read alone, the rest of its line after the
 # next game's first room.
@@ -85,9 +104,9 @@ for game in long_1k long_10k; do
 done
 
 # The table: every figure against its goal.
-echo "Shardkeep benchmark ($(git describe --always --dirty 2>/dev/null || echo '?'), Release build, pipes)"
+echo "Shardkeep benchmark ($(git describe --always --dirty 2>/dev/null || echo '?'), $build_kind, pipes)"
 echo
-awk -v startup="$startup" \
+awk -v startup="$startup" -v first_error="$first_error" \
     -v commands="${commands[walkthrough]} ${commands[long_1k]} ${commands[long_10k]}" \
     -v ir="${ir[walkthrough]} ${ir[long_1k]} ${ir[long_10k]}" \
     -v waits="${waits[walkthrough]} ${waits[long_1k]} ${waits[long_10k]}" \
@@ -128,6 +147,7 @@ BEGIN {
   per_game("peak resident memory (MiB)", peak, 1024, 2, 2.0, 0, "<= 2.0")
   print ""
   row("start-up to the first command prompt (Ir)", startup, "", "", "<= 500000", judged(startup <= 500000))
+  row("a read error at the first prompt (Ir)", first_error, "", "", "<= 500000", judged(first_error <= 500000))
   # Flat: a command costs the same, start-up aside, in a short and a long game.
   split(ir, total, " ")
   short = (total[2] - startup) / n[2]
