@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the game in build/package/ and checks what it
-# holds; `sudo apt install ./build/package/shardkeep_*.deb` then installs it.
+# Builds the Debian package of the game in build-package/package/ and checks
+# it (tests/install/check_package.sh: its files, Debian's package checker
+# lintian, the desktop entry and the software centre's description, a game
+# played from it); `sudo apt install ./build-package/package/shardkeep_*.deb`
+# then installs it.
 set -euo pipefail
 . "$(dirname "$0")/build-step.sh"
-build_tree build > /dev/null
-rm -f build/package/*.deb
-if ! log=$(cd build && cpack -G DEB -B package 2>&1); then
+# A tree of its own: the package lays the game out as Debian's games are,
+# and needs only the game and its documents built.
+configure_tree build-package -DSHARDKEEP_DEBIAN_LAYOUT=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+build_targets build-package shardkeep shardkeep_compressed_docs > /dev/null
+rm -f build-package/package/*.deb
+if ! log=$(cd build-package && cpack -G DEB -B package 2>&1); then
   echo "$log" >&2
   exit 1
 fi
-deb=$(echo build/package/*.deb)
+deb=$(echo build-package/package/*.deb)
 tests/install/check_package.sh "$deb"
 echo "Built $deb; install it with: sudo apt install ./$deb"
