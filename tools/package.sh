@@ -7,8 +7,9 @@
 set -euo pipefail
 . "$(dirname "$0")/build-step.sh"
 # A tree of its own: the package lays the game out as Debian's games are,
-# and needs only the game and its documents built.
-configure_tree build-package -DSHARDKEEP_DEBIAN_LAYOUT=ON \
+# and needs only the game and its documents built, as a Release build (the
+# one bench/run.sh measures; the package strips its symbols).
+configure_tree build-package -DCMAKE_BUILD_TYPE=Release -DSHARDKEEP_DEBIAN_LAYOUT=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 build_targets build-package shardkeep shardkeep_compressed_docs > /dev/null
 rm -f build-package/package/*.deb

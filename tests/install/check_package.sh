@@ -27,9 +27,9 @@ usr=$unpacked/usr
 
 # The C library is shared, so its updates reach the game; the C++ runtime is
 # in the program, whose start-up and memory a shared one would multiply.
-needed=$(readelf -d "$usr/libexec/shardkeep/shardkeep" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | sort | tr '\n' ' ')
-[ "$needed" = "ld-linux-x86-64.so.2 libc.so.6 " ] || [ "$needed" = "libc.so.6 " ] ||
-  fail "the game program needs more than the C library: $needed"
+needed=$(readelf -d "$usr/libexec/shardkeep/shardkeep" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' |
+  grep -v '^ld-linux' | tr '\n' ' ')
+[ "$needed" = "libc.so.6 " ] || fail "the game program needs other shared libraries than the C library, or none: [$needed]"
 [[ ", $(dpkg-deb -f "$deb" Depends)" == *", libc6 "* ]] || fail "the package does not depend on libc6"
 
 # Lintian: no error or warning. An override must say why, in a comment.
