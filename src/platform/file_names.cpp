@@ -17,30 +17,47 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
+bool IsRegularFile(const std::string& name) {
+  struct stat info {};
+  return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// How strongly a spelling of the wanted name claims it: a regular file
+// before anything else (a folder or a device of that name holds no game
+// file), then the exact spelling, then the least other one in byte order.
+// The order of a directory listing may change when an entry is replaced, so
+// it must not decide: every lookup picks the same entry.
+struct Claim {
+  bool regular;
+  bool exact;
+  const std::string& name;
+  bool Beats(const Claim& other) const {
+    if (regular != other.regular) return regular;
+    if (exact != other.exact) return exact;
+    return name < other.name;
+  }
+};
+
 }  // namespace
 
 std::string ResolveFileName(const std::string& wanted) {
   DIR* directory = opendir(".");
   if (directory == nullptr) return wanted;
   std::string found;
+  bool found_regular = false;
   while (dirent* entry = readdir(directory)) {
     const std::string name = entry->d_name;
-    if (name == wanted) {
+    if (!SameIgnoringCase(name, wanted)) continue;
+    const bool regular = IsRegularFile(name);
+    if (found.empty() || Claim{regular, name == wanted, name}.Beats({found_regular, found == wanted, found})) {
       found = name;
-      break;
+      found_regular = regular;
     }
-    // The order of a directory listing may change when an entry is replaced,
-    // so of several other spellings the least one counts: every lookup picks
-    // the same entry.
-    if (SameIgnoringCase(name, wanted) && (found.empty() || name < found)) found = name;
   }
   closedir(directory);
   return found.empty() ? wanted : found;
 }
 
-bool FileExists(const std::string& wanted) {
-  struct stat info {};
-  return stat(ResolveFileName(wanted).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
+bool FileExists(const std::string& wanted) { return IsRegularFile(ResolveFileName(wanted)); }
 
 }  // namespace shardkeep

@@ -7,9 +7,10 @@
 namespace shardkeep {
 
 // The name of the directory entry that equals `wanted` ignoring case, or
-// `wanted` itself when there is none (so a new file gets that name). An entry
-// spelt exactly like `wanted` comes first; of several other spellings, the
-// least in byte order.
+// `wanted` itself when there is none (so a new file gets that name). A
+// regular file (or a link to one) comes before any other kind of entry; of
+// entries of one kind, the one spelt exactly like `wanted` comes first, then
+// the least other spelling in byte order.
 std::string ResolveFileName(const std::string& wanted);
 
 // True when the current directory holds a regular file of that name (any

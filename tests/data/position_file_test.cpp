@@ -196,6 +196,33 @@ TEST(PositionFile, SaveRestoreAndLoadReachOneFileAmongSpellingsOfASlot) {
   }
 }
 
+// A folder spelt like a slot holds no saved game: the regular file among the
+// spellings is the slot's, whichever spelling comes first otherwise.
+TEST(PositionFile, RegularFileWinsOverAFolderAmongSpellingsOfASlot) {
+  const std::vector<std::pair<std::string, std::string>> folder_and_file = {
+      {"SAVEGAM1.DAT", "savegam1.dat"},
+      {"savegam1.DAT", "Savegam1.dat"},
+  };
+  for (const auto& [folder, file] : folder_and_file) {
+    SCOPED_TRACE(folder);
+    TempDir scratch;
+    InProcessGame game;
+    SetUnusualPosition();
+    WritePosition('1', "older");
+    std::filesystem::rename("savegam1.DAT", file);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+
+    ASSERT_TRUE(FileExists(SlotFileName('1')));
+    Restore('1');
+    EXPECT_EQ(Game.PositionComment.str(), "OLDER");
+    WritePosition('1', "brand new");
+    Restore('1');
+    EXPECT_EQ(Game.PositionComment.str(), "BRAND NEW");
+    EXPECT_EQ(DirectoryEntries(), (std::set<std::string>{folder, file}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+  }
+}
+
 TEST(PositionFile, LoadingShowsNothing) {
   TempDir scratch;
   InProcessGame game;
