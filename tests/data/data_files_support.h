@@ -1,7 +1,7 @@
 // Helpers for the data-file tests, which each work in a TempDir of their own
 // (the game reads and writes its files in the current directory): the names
-// of a save's temporary files, and a run-time error caught so that its
-// number and site can be checked.
+// of a save's temporary files (from data/save_leftovers.h), and a run-time
+// error caught so that its number and site can be checked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,17 +11,11 @@
 #include <string>
 #include <utility>
 
+#include "data/save_leftovers.h"
 #include "platform/run_error.h"
 #include "support/temp_dir.h"
 
 namespace shardkeep::testing {
-
-// The names a save of this process tries for its temporary file beside
-// `slot_file`, in order, and how many it tries.
-inline constexpr int kTemporaryNameTries = 100;
-inline std::string TemporaryName(const std::string& slot_file, int attempt) {
-  return slot_file + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
-}
 
 // The run-time error that `action` raises, or nothing when it returns.
 template <typename Action>

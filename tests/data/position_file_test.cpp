@@ -267,12 +267,12 @@ TEST(PositionFile, FailedSaveKeepsTheEarlierFile) {
 
   // Every name the save could give its temporary file is taken.
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    mkdir(TemporaryName("savegam5.DAT", attempt).c_str(), 0755);
+    mkdir(TemporarySaveName("savegam5.DAT", attempt).c_str(), 0755);
   }
   EXPECT_TRUE(IsRunError(RunErrorOf([] { WritePosition('5', "x"); }), kWriteFailure, 0x0301));
   EXPECT_EQ(TempDir::Read("savegam5.DAT"), "EARLIER");
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    std::filesystem::remove(TemporaryName("savegam5.DAT", attempt));
+    std::filesystem::remove(TemporarySaveName("savegam5.DAT", attempt));
   }
 
   // A file size limit makes the write fail part-way through the objects.
