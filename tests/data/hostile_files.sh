@@ -87,6 +87,7 @@ check "a directory as slot 3"           'mkdir savegam3.DAT'                    
 check "a huge save in slot 3"           'truncate -s 8G savegam3.dat'            "${play}restore\n3"    100 "$e100:0202."            kept
 check "a save that grew past the limit" 'head -c 17M /dev/zero > savegam3.DAT'  "${play}restore\n3"    100 "$e100:0202."            kept
 check "a read-only folder"              'chmod a-w .'                            "$play$save1"          101 "$e101 0030:0301."       kept
+check "a read-only save in slot 1"      'chmod a-w savegam1.DAT'                 "$play$save1"          101 "$e101 0030:0301."       kept
 check "a full disk (a small size limit)" 'ulimit -f 1'                           "$play$save1"          153 ""                       kept
 check "a save that fits"                ''                                       "$play$save1$quit"     0 ""                         saved
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,45 +242,57 @@ TEST(SaveWriting, PowerCutAtEveryStepLeavesTheOldSaveOrTheNew) {
 // new one after it, and at most the file of the killed save, which the next
 // SAVE removes (FilesOfDeadSavesAreRemovedByTheNextSave); a hang-up, Ctrl+C
 // or a kill by SIGTERM removes that file before the game ends.
-TEST(SaveWriting, SaveKilledAtEveryStepLeavesTheOldSaveOrTheNewAndNothingThatLasts) {
-  const TwoSaves saves;
-  for (const bool unnamed_files : {true, false}) {
-    const std::vector<std::string> calls = CallsOfASave(unnamed_files);
-    const std::size_t rename = IndexOf(calls, "rename");
-    for (const int signal_number : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
-      for (std::size_t step = 0; step < calls.size(); ++step) {
-        SCOPED_TRACE(std::string(unnamed_files ? "unnamed file, " : "named file, ") + strsignal(signal_number) +
-                     " at call " + std::to_string(step) + ", " + calls[step]);
-        TempDir scratch;
-        GameInARoom game;
-        TempDir::Write(kOldSave, saves.old_bytes);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-          SaveWatch stopped;
-          stopped.without_unnamed_files = !unnamed_files;
-          stopped.stop_at = step;
-          stopped.stop_signal = signal_number;
-          watch = &stopped;
-          WritePosition('1', "new");
-          _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
+struct Stop {
+  bool unnamed_files;
+  int signal_number;
+};
 
-        const bool saved = step > rename;
-        EXPECT_EQ(TempDir::Read(kOldSave), saved ? saves.new_bytes : saves.old_bytes);
-        EXPECT_EQ(RestoredComment('1'), saved ? "NEW" : "OLD");
-        if (signal_number != SIGKILL) {
-          EXPECT_EQ(Entries(), std::set<std::string>{kOldSave}) << "left by a save that a handler could end";
-        }
-        RemoveLeftoverSaves();  // as the next SAVE starts
-        EXPECT_EQ(Entries(), std::set<std::string>{kOldSave});
-      }
+void PrintTo(const Stop& stop, std::ostream* out) {
+  *out << (stop.unnamed_files ? "unnamed file, " : "named file, ") << strsignal(stop.signal_number);
+}
+
+class SaveStoppedAtEveryStep : public ::testing::TestWithParam<Stop> {};
+
+TEST_P(SaveStoppedAtEveryStep, LeavesTheOldSaveOrTheNewAndNothingThatLasts) {
+  const auto [unnamed_files, signal_number] = GetParam();
+  const TwoSaves saves;
+  const std::vector<std::string> calls = CallsOfASave(unnamed_files);
+  const std::size_t rename = IndexOf(calls, "rename");
+  for (std::size_t step = 0; step < calls.size(); ++step) {
+    SCOPED_TRACE("stopped at call " + std::to_string(step) + ", " + calls[step]);
+    TempDir scratch;
+    GameInARoom game;
+    TempDir::Write(kOldSave, saves.old_bytes);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveWatch stopped;
+      stopped.without_unnamed_files = !unnamed_files;
+      stopped.stop_at = step;
+      stopped.stop_signal = signal_number;
+      watch = &stopped;
+      WritePosition('1', "new");
+      _exit(0);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
+
+    const bool saved = step > rename;
+    EXPECT_EQ(TempDir::Read(kOldSave), saved ? saves.new_bytes : saves.old_bytes);
+    EXPECT_EQ(RestoredComment('1'), saved ? "NEW" : "OLD");
+    if (signal_number != SIGKILL) {
+      EXPECT_EQ(Entries(), std::set<std::string>{kOldSave}) << "left by a save that a handler could end";
+    }
+    RemoveLeftoverSaves();  // as the next SAVE starts
+    EXPECT_EQ(Entries(), std::set<std::string>{kOldSave});
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveWriting, SaveStoppedAtEveryStep,
+                         ::testing::Values(Stop{true, SIGKILL}, Stop{true, SIGTERM}, Stop{true, SIGINT},
+                                           Stop{true, SIGHUP}, Stop{false, SIGKILL}, Stop{false, SIGTERM},
+                                           Stop{false, SIGINT}, Stop{false, SIGHUP}));
 
 // An I/O error at any step ends the run with error 101 at that step's site,
 // leaves no file behind, and keeps the old save unless the rename was done.
