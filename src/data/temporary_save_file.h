@@ -25,8 +25,10 @@ class TemporarySaveFile {
   // number and a count), never one that is there already and never through
   // a link: two games saving at once each write their own, and a link
   // planted under such a name is passed by. Either way the file is held
-  // locked while it has a name, so that no other game takes it for a
-  // leftover. Error 101 when no file can be created.
+  // locked while it has a name (a named one from the call after its
+  // creation: in between, only its live process number keeps other games
+  // of this machine off it), so that no other game takes it for a leftover.
+  // Error 101 when no file can be created.
   explicit TemporarySaveFile(std::string slot_file);
 
   // Until RenameOverSlot succeeds, leaving the scope removes the file, and so
