@@ -28,8 +28,16 @@ struct Console {
   std::deque<int> held_back;
   bool swallow_line_feed = false;
 
-  // The line editor (line_input.cpp): the last line any line read took in.
+  // The line editor (line_input.cpp): the last line any line read took in,
+  // and the line being typed (empty while no line is read).
   std::string previous_line;
+  std::string typed_line;
+
+  // While the screen is a terminal, what its last row shows before the line
+  // being typed, as the terminal was sent it: the game's text since the last
+  // line end or clearing of the screen (a prompt). The line editor erases
+  // from where it stands; after a stop the row is shown again.
+  std::string prompt_shown;
 
   // The output queue (output_queue.cpp), kept between flushes with its
   // capacity, so a turn allocates nothing: the screen's bytes and where

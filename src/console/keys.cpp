@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/line_echo.h"
 #include "console/output_queue.h"
 #include "platform/run_error.h"
 
@@ -13,6 +14,7 @@ namespace shardkeep {
 namespace {
 
 constexpr FailSite kKeyReadSite{kConsoleSegment, 0x0201};
+constexpr FailSite kShowAgainSite{kConsoleSegment, 0x0203};
 
 // How long a lone Esc waits on a real terminal for the rest of a sequence.
 constexpr int kEscapeWaitMs = 50;
@@ -38,6 +40,14 @@ constexpr int kAltLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0
                                      0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
                                      0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
+// After a stop: the prompt and the line typed so far, where the cursor
+// stands now (on a row of its own, below what was written meanwhile).
+void ShowLastLineAgain() {
+  const Console& console = ActiveConsole();
+  QueueForScreen(ShownLine(console.prompt_shown, console.typed_line), kShowAgainSite);
+  FlushOutput();
+}
+
 // A raw byte: held-back bytes first, then the terminal. Returns kEndOfInput
 // or kNoByteYet without raising; callers decide what an end means.
 int NextByte(int timeout_ms) {
@@ -50,6 +60,10 @@ int NextByte(int timeout_ms) {
       held_back.pop_front();
     } else {
       byte = console.terminal->ReadByte(timeout_ms);
+    }
+    if (byte == Terminal::kScreenLost) {
+      ShowLastLineAgain();
+      continue;
     }
     if (console.swallow_line_feed) {
       console.swallow_line_feed = false;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "console/line_echo.h"
 #include "console/output.h"
 #include "console/output_queue.h"
 #include "console/shown_characters.h"
@@ -26,12 +26,13 @@ void Echo(std::string_view bytes) {
   if (ActiveTerminal().IsInteractive()) QueueForScreen(bytes, kEchoSite);
 }
 
-// The line as typed, and on a terminal the line as shown: each change is
-// echoed by erasing the characters shown from the first one that changed and
-// showing the new ones, so that a UTF-8 character of several bytes, or a byte
-// shown visibly in several columns, is erased as the one character it is.
+// The line as typed (kept in the console, to be shown again after a stop),
+// and on a terminal the line as shown: each change is echoed by erasing the
+// characters shown from the first one that changed and showing the new ones
+// (line_echo.h).
 class LineEditor {
  public:
+  LineEditor() : line_(ActiveConsole().typed_line) { line_.clear(); }
   void Append(char c) {
     if (line_.size() >= kMaxTypedLine) return;
     Change(line_ + c);
@@ -51,37 +52,25 @@ class LineEditor {
     const std::size_t end = std::min(previous_line.size(), kMaxTypedLine);
     if (line_.size() < end) Change(line_ + previous_line.substr(line_.size(), end - line_.size()));
   }
-  const std::string& Line() const { return line_; }
+  // The line as it ends: the editor is done with it.
+  std::string Finish() {
+    ActiveConsole().prompt_shown.clear();
+    std::string line;
+    line.swap(line_);
+    return line;
+  }
 
  private:
   void Change(std::string line) {
-    if (ActiveTerminal().IsInteractive()) Echo(EchoOfChange(line));
+    Terminal& terminal = ActiveTerminal();
+    if (terminal.IsInteractive()) {
+      const LineOnScreen screen{ActiveConsole().prompt_shown, terminal.Columns(), terminal.ScreenIsATerminal()};
+      Echo(EchoOfChange(screen, line_, line));
+    }
     line_ = std::move(line);
   }
 
-  std::string EchoOfChange(const std::string& line) const {
-    const std::vector<ShownCharacter> before = ShownCharacters(line_, true);
-    const std::vector<ShownCharacter> after = ShownCharacters(line, true);
-    const bool to_terminal = ActiveTerminal().ScreenIsATerminal();
-    std::size_t same = 0;
-    std::size_t offset = 0;
-    while (same < before.size() && same < after.size() && before[same].size == after[same].size &&
-           line_.compare(offset, before[same].size, line, offset, after[same].size) == 0) {
-      offset += before[same].size;
-      ++same;
-    }
-    std::string echo;
-    for (std::size_t i = same; i < before.size(); ++i) {
-      for (std::size_t column = 0; column < before[i].columns; ++column) echo += "\b \b";
-    }
-    for (std::size_t i = same; i < after.size(); ++i) {
-      if (!after[i].shown.empty()) echo += to_terminal ? after[i].shown : line.substr(offset, after[i].size);
-      offset += after[i].size;
-    }
-    return echo;
-  }
-
-  std::string line_;
+  std::string& line_;
 };
 
 }  // namespace
@@ -104,7 +93,7 @@ Text ReadInputLine(bool to_printer) {
     switch (key.code) {
       case kReturn: SwallowLineFeedAfterReturn(); [[fallthrough]];
       case kLineFeed: {
-        const std::string& line = editor.Line();
+        const std::string line = editor.Finish();
         if (ActiveTerminal().IsInteractive()) {
           Echo("\n");
         } else {

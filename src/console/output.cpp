@@ -44,7 +44,10 @@ void PrintIndentedText(const Text& text) { Show({"  ", IndentedPart(text)}); }
 
 void PrintBlankLine() { Show({"\n"}); }
 
-void ClearScreen() { QueueForScreen(ActiveTerminal().ClearScreenBytes(), kClearSite); }
+void ClearScreen() {
+  QueueForScreen(ActiveTerminal().ClearScreenBytes(), kClearSite);
+  ActiveConsole().prompt_shown.clear();
+}
 
 void WriteConsoleOnly(std::string_view bytes) { QueueShownForScreen({bytes}, kWriteSite); }
 

@@ -85,6 +85,13 @@ std::string_view QueueShownForScreen(std::initializer_list<std::string_view> pie
   shown_as_they_are.assign(screen, start);
   screen.resize(start);
   screen += ShownOnTerminal(shown_as_they_are);
+  const std::string_view shown = std::string_view(screen).substr(start);
+  const std::size_t line_end = shown.rfind('\n');
+  if (line_end == std::string_view::npos) {
+    console.prompt_shown += shown;
+  } else {
+    console.prompt_shown.assign(shown.substr(line_end + 1));
+  }
   return shown_as_they_are;
 }
 

@@ -21,7 +21,8 @@ void QueueForScreen(std::string_view bytes, FailSite site);
 // them), and on a terminal its control bytes shown visibly
 // (shown_characters.h); a failed write is error 101 at `site`. Returns the
 // text with its line ends shown, control bytes as they are (for the
-// transcript), valid until the next call here.
+// transcript), valid until the next call here. On a terminal what it shows
+// after its last line end is kept as the prompt (Console::prompt_shown).
 std::string_view QueueShownForScreen(std::initializer_list<std::string_view> pieces, FailSite site);
 
 // Holds bytes for the open transcript file; they follow the screen bytes

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/output.h"
 #include "console/output_queue.h"
 #include "platform/run_error.h"
 #include "support/in_process.h"
+#include "support/screen_model.h"
 
 namespace shardkeep {
 namespace {
 
 using testing::InProcessGame;
+using testing::ScreenModel;
 
 struct EditCase {
   const char* name;
@@ -79,8 +82,10 @@ TEST(LineInput, OnATerminalEveryChangeIsEchoedAsTyped) {
 }
 
 // On a terminal a character is erased as the one character the player sees:
-// a UTF-8 character of several bytes, or a byte shown visibly in several
-// columns. Backspace takes all of its bytes; the line keeps only bytes.
+// a UTF-8 character of several bytes, a wide one, or a byte shown visibly in
+// several columns; an accent by showing its letter again. Backspace takes all
+// of its bytes; the line keeps only bytes. Bytes that make no character are
+// each shown, and erased, on their own.
 TEST(LineInput, ErasingTakesWholeCharactersOffTheScreen) {
   struct Case {
     const char* name;
@@ -94,6 +99,10 @@ TEST(LineInput, ErasingTakesWholeCharactersOffTheScreen) {
       {"Backspace after an accented letter", "a\xc3\xa9\x08\r", "a", "a\xc3\xa9\b \b\n"},
       {"a C1 control byte typed", "a\x9b\x08\r", "a", "aM-^[\b \b\b \b\b \b\b \b\n"},
       {"a half-typed letter shows nothing", "a\xc3\x08\r", "a", "a\n"},
+      {"Backspace after a wide letter", "a\xe6\x97\xa5\x08\r", "a", "a\xe6\x97\xa5\b \b\b \b\n"},
+      {"Backspace after an accent shows its letter again", "e\xcc\x81\x08\r", "e", "e\xcc\x81\b \be\n"},
+      {"a surrogate is shown and erased byte by byte", "\xed\xa0\x80\x08\r", "\xed\xa0",
+       "M-mM- M-^@\b \b\b \b\b \b\b \b\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +112,46 @@ TEST(LineInput, ErasingTakesWholeCharactersOffTheScreen) {
     EXPECT_EQ(ReadInputLine().str(), c.line);
     FlushOutput();
     EXPECT_EQ(terminal.Screen(), c.echo);
+    SetActiveTerminal(&game.Terminal());
+  }
+}
+
+// A line wider than the terminal wraps onto the next rows; erasing goes
+// back over the wrap, on a terminal whose Backspace stops at the start of a
+// row, and a character that joins or fills the last column of a row goes
+// whole.
+TEST(LineInput, ErasingGoesBackOverTheRowsOfALongLine) {
+  struct Case {
+    const char* name;
+    std::size_t columns;
+    std::string keys;  // Enter follows
+    std::vector<std::string> rows;
+  };
+  const std::string a79(79, 'a');
+  std::string wide39;
+  for (int i = 0; i < 39; ++i) wide39 += "\xe6\x97\xa5";  // 39 times 日, 78 columns
+  const Case cases[] = {
+      {"Esc after the longest line", 80, std::string(126, 'c') + "\x1b", {">"}},
+      {"Esc after the longest line, four rows of 40", 40, std::string(126, 'c') + "\x1b", {">"}},
+      {"Backspace at the end of a full row", 80, a79 + "\x7f", {">" + a79.substr(1)}},
+      {"Backspace back over the wrap", 80, a79 + "b\x7f", {">" + a79}},
+      {"Backspace back over the wrap, then on", 80, a79 + "b\x7f\x7f", {">" + a79.substr(1)}},
+      {"Backspace after an accent in the last column", 80, a79 + "\xcc\x81\x7f", {">" + a79}},
+      {"Backspace after a wide letter put on the next row", 80, wide39 + "a\xe6\x9c\xac\x7f", {">" + wide39 + "a"}},
+      {"Esc after a wide letter put on the next row", 80, wide39 + "\xe6\x9c\xac\x1b", {">"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedTerminal terminal(c.keys + "\r", true);
+    terminal.SetColumns(c.columns);
+    InProcessGame game;
+    SetActiveTerminal(&terminal);
+    PrintText(">");
+    ReadInputLine();
+    FlushOutput();
+    ScreenModel screen(c.columns);
+    screen.Feed(terminal.Screen());
+    EXPECT_EQ(screen.Rows(), c.rows) << ::testing::PrintToString(terminal.Screen());
     SetActiveTerminal(&game.Terminal());
   }
 }

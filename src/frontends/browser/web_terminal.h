@@ -20,6 +20,8 @@ class WebTerminal : public Terminal {
   // come from files or typed input are shown visibly there too.
   bool ScreenIsATerminal() const override { return true; }
   std::size_t Write(std::string_view bytes) override;
+  // The page's terminal is made 80 columns wide (web/page/page.js).
+  std::size_t Columns() const override { return 80; }
   // The same bytes as on a Linux terminal: cursor home, then erase the screen.
   std::string_view ClearScreenBytes() const override { return kTerminalClearScreen; }
   int ReadByte(int timeout_ms) override;

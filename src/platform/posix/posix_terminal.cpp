@@ -1,15 +1,14 @@
 #include "platform/posix/posix_terminal.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
-#include <string>
 
 #include "platform/signal_chain.h"
 
@@ -27,7 +26,7 @@ termios game_settings;
 volatile sig_atomic_t game_mode_wanted = 0;
 
 // Set when the game's mode is set again after a stop, in the foreground: the
-// wait for a key then shows the screen's last line again.
+// wait for a key then has the screen's last line shown again.
 volatile sig_atomic_t continued_in_foreground = 0;
 
 // The signals whose default action ends the program, besides the real-time
@@ -80,13 +79,29 @@ void RestoreOwnSettings() {
   if (game_mode_wanted && InForeground()) ApplySettings(own_settings);
 }
 
-// After the program is continued. In the background the mode waits: it is
-// set when the program is brought to the foreground and continued.
-void ResumeGameMode() {
-  if (game_mode_wanted && InForeground()) {
-    ApplySettings(game_settings);
-    continued_in_foreground = 1;
+bool SameSettings(const termios& one, const termios& other) {
+  if (one.c_iflag != other.c_iflag || one.c_oflag != other.c_oflag || one.c_cflag != other.c_cflag ||
+      one.c_lflag != other.c_lflag) {
+    return false;
   }
+  for (std::size_t i = 0; i < NCCS; ++i) {
+    if (one.c_cc[i] != other.c_cc[i]) return false;
+  }
+  return true;
+}
+
+// After the program is continued. In the background the mode waits: it is
+// set when the program is brought to the foreground and continued. A
+// terminal still in the game's mode was never handed to anyone else (a
+// continue with no stop before it, or a stop nobody noticed), so nothing was
+// written over the screen; otherwise the shell had it, and has written its
+// lines below the prompt.
+void ResumeGameMode() {
+  if (!game_mode_wanted || !InForeground()) return;
+  termios now;
+  if (tcgetattr(STDIN_FILENO, &now) == 0 && SameSettings(now, game_settings)) return;
+  ApplySettings(game_settings);
+  continued_in_foreground = 1;
 }
 
 // A signal that ends the program: the terminal's own settings first, then
@@ -220,7 +235,6 @@ void RestoreTerminal() {
 }
 
 std::size_t PosixTerminal::Write(std::string_view bytes) {
-  if (output_is_terminal_) KeepLastLine(bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
@@ -239,29 +253,23 @@ std::size_t PosixTerminal::Write(std::string_view bytes) {
 
 std::string_view PosixTerminal::ClearScreenBytes() const { return output_is_terminal_ ? kTerminalClearScreen : "\f"; }
 
-// After the last line end or the last clearing of the screen.
-void PosixTerminal::KeepLastLine(std::string_view bytes) {
-  const std::size_t line_end = bytes.rfind('\n');
-  const std::size_t cleared = bytes.rfind(kTerminalClearScreen);
-  std::size_t start = 0;
-  if (line_end != std::string_view::npos) start = line_end + 1;
-  if (cleared != std::string_view::npos) start = std::max(start, cleared + kTerminalClearScreen.size());
-  if (line_end != std::string_view::npos || cleared != std::string_view::npos) last_line_.clear();
-  last_line_ += bytes.substr(start);
+std::size_t PosixTerminal::Columns() const {
+  winsize size{};
+  if (!output_is_terminal_ || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }
 
 // On a terminal the wait for a key is a wait for a continue too: after
 // Ctrl+Z and "fg" the prompt and the half-typed line, gone from view under
-// the shell's lines, are shown again. (In the background the read itself
-// waits, so that the terminal stops the program until it is brought back.)
+// the shell's lines, are to be shown again (kScreenLost). (In the background
+// the read itself waits, so that the terminal stops the program until it is
+// brought back.)
 int PosixTerminal::ReadByte(int timeout_ms) {
   if (input_next_ < input_end_) return input_[input_next_++];
   for (;;) {
     if (input_is_terminal_ && continued_in_foreground) {
       continued_in_foreground = 0;
-      const std::string line = last_line_;
-      Write(line);  // a screen that fails shows at the next write
-      last_line_ = line;
+      if (output_is_terminal_) return kScreenLost;
     }
     if (timeout_ms >= 0 || (input_is_terminal_ && InForeground())) {
       const int ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms, input_is_terminal_);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "platform/terminal.h"
@@ -18,8 +17,9 @@ namespace shardkeep {
 // before the program stops by Ctrl+Z (SIGTSTP) or ends by any signal whose
 // default action ends it (SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGXFSZ, the
 // real-time signals and all the others); when the program is continued
-// after a stop, the game's mode is set again and, in the foreground, the
-// screen's last line (the prompt and what was typed) is shown again. While
+// after a stop, the game's mode is set again and, in the foreground, when
+// the terminal was handed to another meanwhile, the screen's last line (the
+// prompt and what was typed) is to be shown again (kScreenLost). While
 // the program is a background job it leaves the terminal's settings to the
 // foreground. A signal that was ignored when the game started stays ignored.
 // SIGPIPE is ignored meanwhile, so that writing to a closed pipe is a failed
@@ -34,22 +34,18 @@ class PosixTerminal : public Terminal {
   bool IsInteractive() const override { return input_is_terminal_; }
   bool ScreenIsATerminal() const override { return output_is_terminal_; }
   std::size_t Write(std::string_view bytes) override;
+  std::size_t Columns() const override;
   std::string_view ClearScreenBytes() const override;
   // A terminal's keys are read one at a time, as they are typed; a pipe or
   // a file is read in blocks, and each byte is then taken from the block.
   int ReadByte(int timeout_ms) override;
 
  private:
-  // What stands on the screen's last line: the bytes written since the last
-  // line end (a prompt, a half-typed line and its erasures).
-  void KeepLastLine(std::string_view bytes);
-
   bool input_is_terminal_;
   bool output_is_terminal_;
   unsigned char input_[4096];
   std::size_t input_next_ = 0;
   std::size_t input_end_ = 0;
-  std::string last_line_;
 };
 
 // Gives the terminal its own settings back now (the Linux front end does so

@@ -13,50 +13,15 @@
 #include <string>
 
 #include "platform/posix/pty_session.h"
+#include "platform/posix/tiny_world.h"
 #include "support/temp_dir.h"
 
 namespace shardkeep {
 namespace {
 
 using testing::PtySession;
-
-// A world just big enough to start a game: every room a plain lit room, the
-// player in room 12, verb 33 is QUIT, verb 38 SAVE and verb 39 RESTORE.
-class TinyWorld {
- public:
-  static std::string VerbWord(int verb) {
-    if (verb == 33) return "QUIT";
-    if (verb == 38) return "SAVE";
-    if (verb == 39) return "RESTORE";
-    return "VERB" + std::to_string(verb);
-  }
-
-  TinyWorld() {  // the directory is the current one now
-    std::string init;
-    for (int row = 1; row <= 10; ++row) init += "ROW" + std::to_string(row) + "\r\n";
-    for (int verb = 1; verb <= 39; ++verb) init += VerbWord(verb) + "\r\n";
-    for (int room = 1; room <= 51; ++room) init += "ROOM " + std::to_string(room) + " MARK-0 0 0 0 0 0\r\n";
-    testing::TempDir::Write("INITFILE.DAT", init);
-    std::string start;
-    for (int object = 1; object <= 100; ++object) start += "THING" + std::to_string(object) + "-0 0\r\n";
-    start += "0 0 0 0 0 0 0 0\r\n";
-    for (int flag = 0; flag <= 14; ++flag) start += "0 ";
-    start += "\r\n12 0 0 0 0 0 0 0 0 0 0\r\n0 10 10\r\nSTART\r\n";
-    testing::TempDir::Write("STARTUP.DAT", start);
-    testing::TempDir::Write("PASSAGES.DAT", "*INTRO\r\nINTRO MARK\r\n*END\r\n");
-  }
-
-  std::string Directory() const { return directory_.Path().string(); }
-  void Remove(const std::string& name) { std::filesystem::remove(directory_.Path() / name); }
-
- private:
-  testing::TempDir directory_;
-};
-
-int RunTheGame() {
-  execl(SHARDKEEP_BINARY, "shardkeep", static_cast<char*>(nullptr));
-  return 127;
-}
+using testing::RunTheGame;
+using testing::TinyWorld;
 
 // The game's mode: keys one by one and unechoed, the signal keys kept, Ctrl+S
 // and CR delivered as typed; output as the terminal had it.
@@ -234,8 +199,9 @@ TEST_F(GameOnTerminal, StopGivesTheSettingsBackAndContinueSetsTheGameModeAgain) 
 }
 
 // After Ctrl+Z the shell's lines stand below the prompt; continued in the
-// foreground ("fg"), the game shows the prompt and the half-typed line again,
-// and the line goes on from there.
+// foreground ("fg"), the game shows the prompt and the half-typed line again
+// as they stand (not every key that made them), and the line goes on from
+// there.
 TEST_F(GameOnTerminal, ContinuedInTheForegroundShowsThePromptAndTheHalfTypedLineAgain) {
   PtySession& game = Start();
   game.Type("\r");
@@ -248,10 +214,25 @@ TEST_F(GameOnTerminal, ContinuedInTheForegroundShowsThePromptAndTheHalfTypedLine
   game.Foreground();
   const std::optional<int> continued = game.NextChange();
   ASSERT_TRUE(continued && WIFCONTINUED(*continued));
-  EXPECT_EQ(game.ReadScreenThrough("u"), ">qa\b \bu");
+  EXPECT_EQ(game.ReadScreenThrough("u"), ">qu");
   game.Type("it\r");
   ASSERT_TRUE(game.ReadScreenThrough("Your score is 0 out of a possible 195.\r\n")) << game.Screen();
   game.Type("\r");
+  EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
+}
+
+// A continue that no stop came before (kill -CONT) leaves the screen as it
+// is: the prompt and the half-typed line are not shown a second time.
+TEST_F(GameOnTerminal, AContinueWithNoStopShowsNothingAgain) {
+  PtySession& game = Start();
+  game.Type("\r");
+  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  game.Type("exam");
+  ASSERT_TRUE(game.ReadScreenThrough("exam"));
+  game.Send(SIGCONT);
+  game.Type("ine\r");
+  EXPECT_EQ(game.ReadScreenThrough("ine"), "ine");
+  game.Type("quit\r\r");
   EXPECT_TRUE(ExitedWith(game.NextChange(), 0));
 }
 
