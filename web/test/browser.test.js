@@ -223,6 +223,9 @@ describe('Shardkeep in a browser', () => {
       { keys: [...'SC', 'Escape', ...'INV', 'Enter'], same: 'INV\n' },
       { keys: ['F3', 'Enter'], same: 'INV\n' },
       { keys: ['F1', 'ArrowRight', 'Enter'], same: 'IN\n' },
+      // Wide letters are erased whole, a line over the row back over the wrap.
+      { keys: [...'LOOK\u65e5\u672c', 'Backspace', 'Backspace', 'Enter'], same: 'LOOK\n' },
+      { keys: [...'x'.repeat(100), 'Escape', ...'LOOK', 'Enter'], same: 'LOOK\n' },
       { keys: [...'SAVE', 'Enter', 'Alt+5', 'F5', '0', 'Alt+Y', '4', ...'keys', 'Enter'], same: 'SAVE\n4keys\n' },
     ];
     let sofar = '';

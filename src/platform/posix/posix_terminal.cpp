@@ -20,6 +20,9 @@ namespace {
 // handlers reach them.
 termios own_settings;
 termios game_settings;
+// The game's mode as the terminal tells it back once set (a terminal may not
+// keep every flag it is given).
+termios game_settings_in_force;
 
 // Set while the game's mode is wanted. It is cleared before the own settings
 // are written back, so that no handler sets the game's mode again after that.
@@ -75,6 +78,11 @@ bool InForeground() {
   return foreground == -1 || foreground == getpgrp();
 }
 
+void ApplyGameMode() {
+  ApplySettings(game_settings);
+  if (tcgetattr(STDIN_FILENO, &game_settings_in_force) != 0) game_settings_in_force = game_settings;
+}
+
 void RestoreOwnSettings() {
   if (game_mode_wanted && InForeground()) ApplySettings(own_settings);
 }
@@ -99,8 +107,8 @@ bool SameSettings(const termios& one, const termios& other) {
 void ResumeGameMode() {
   if (!game_mode_wanted || !InForeground()) return;
   termios now;
-  if (tcgetattr(STDIN_FILENO, &now) == 0 && SameSettings(now, game_settings)) return;
-  ApplySettings(game_settings);
+  if (tcgetattr(STDIN_FILENO, &now) == 0 && SameSettings(now, game_settings_in_force)) return;
+  ApplyGameMode();
   continued_in_foreground = 1;
 }
 
@@ -192,23 +200,55 @@ constexpr int kInterrupted = 2;
 // Waits until fd is ready for `events`: 1 ready (or closed, or failed: the
 // read or write that follows tells), 0 timed out, -1 the wait failed, and
 // with `until_signal` kInterrupted when a signal came first. A negative
-// timeout waits as long as it takes.
-int WaitFor(int fd, short events, int timeout_ms, bool until_signal = false) {
+// timeout waits as long as it takes. With `signals_while_waiting`, the wait
+// has that signal mask, set as it begins.
+int WaitFor(int fd, short events, int timeout_ms, bool until_signal = false,
+            const sigset_t* signals_while_waiting = nullptr) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    int wait_ms = -1;
+    timespec wait{};
     if (timeout_ms >= 0) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      wait_ms = left > 0 ? static_cast<int>(left) : 0;
+      wait.tv_sec = left > 0 ? left / 1000 : 0;
+      wait.tv_nsec = left > 0 ? left % 1000 * 1000000 : 0;
     }
     pollfd watched{fd, events, 0};
-    const int ready = poll(&watched, 1, wait_ms);
+    const int ready = ppoll(&watched, 1, timeout_ms >= 0 ? &wait : nullptr, signals_while_waiting);
     if (ready >= 0) return ready > 0 ? 1 : 0;
     if (errno != EINTR) return -1;
     if (until_signal) return kInterrupted;
   }
 }
+
+// Holds back a stop (Ctrl+Z) and a continue while the wait for a key looks
+// at what they change (the foreground, the screen to show again) and starts
+// waiting: one that came in between would otherwise go unseen by a wait
+// that has begun, which would then wait on in the background, or not show
+// the line again. The wait lets them in as it begins.
+class StopsHeldBack {
+ public:
+  explicit StopsHeldBack(bool hold) : hold_(hold) {
+    if (!hold_) return;
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTSTP);
+    sigaddset(&stops, SIGCONT);
+    sigprocmask(SIG_BLOCK, &stops, &before_);
+  }
+  ~StopsHeldBack() {
+    if (hold_) sigprocmask(SIG_SETMASK, &before_, nullptr);
+  }
+  StopsHeldBack(const StopsHeldBack&) = delete;
+  StopsHeldBack& operator=(const StopsHeldBack&) = delete;
+
+  // The signal mask for the wait: the one from before.
+  const sigset_t* WhileWaiting() const { return hold_ ? &before_ : nullptr; }
+
+ private:
+  bool hold_;
+  sigset_t before_{};
+};
 
 }  // namespace
 
@@ -219,7 +259,7 @@ PosixTerminal::PosixTerminal()
   if (game_mode) {
     game_settings = GameMode(own_settings);
     game_mode_wanted = 1;
-    ApplySettings(game_settings);
+    ApplyGameMode();
   }
 }
 
@@ -267,16 +307,20 @@ std::size_t PosixTerminal::Columns() const {
 int PosixTerminal::ReadByte(int timeout_ms) {
   if (input_next_ < input_end_) return input_[input_next_++];
   for (;;) {
-    if (input_is_terminal_ && continued_in_foreground) {
-      continued_in_foreground = 0;
-      if (output_is_terminal_) return kScreenLost;
+    int ready = 1;
+    {
+      const StopsHeldBack held(input_is_terminal_);
+      if (input_is_terminal_ && continued_in_foreground) {
+        continued_in_foreground = 0;
+        if (output_is_terminal_) return kScreenLost;
+      }
+      if (timeout_ms >= 0 || (input_is_terminal_ && InForeground())) {
+        ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms, input_is_terminal_, held.WhileWaiting());
+      }
     }
-    if (timeout_ms >= 0 || (input_is_terminal_ && InForeground())) {
-      const int ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms, input_is_terminal_);
-      if (ready == kInterrupted) continue;
-      if (ready == 0) return kNoByteYet;
-      if (ready < 0) return kEndOfInput;
-    }
+    if (ready == kInterrupted) continue;
+    if (ready == 0) return kNoByteYet;
+    if (ready < 0) return kEndOfInput;
     const ssize_t got = read(STDIN_FILENO, input_, input_is_terminal_ ? 1 : sizeof input_);
     if (got > 0) {
       input_next_ = 1;
