@@ -17,6 +17,13 @@ namespace {
 using testing::InProcessGame;
 using testing::ScreenModel;
 
+// Backspace, blank, Backspace: one column erased, `columns` times.
+std::string Erasures(int columns) {
+  std::string erasures;
+  for (int i = 0; i < columns; ++i) erasures += "\b \b";
+  return erasures;
+}
+
 struct EditCase {
   const char* name;
   std::string previous;  // the line typed before
@@ -101,6 +108,8 @@ TEST(LineInput, ErasingTakesWholeCharactersOffTheScreen) {
       {"a half-typed letter shows nothing", "a\xc3\x08\r", "a", "a\n"},
       {"Backspace after a wide letter", "a\xe6\x97\xa5\x08\r", "a", "a\xe6\x97\xa5\b \b\b \b\n"},
       {"Backspace after an accent shows its letter again", "e\xcc\x81\x08\r", "e", "e\xcc\x81\b \be\n"},
+      {"a character with no width is shown byte by byte, erased whole", "\xe2\x80\xa8\x08\r", "",
+       "M-bM-^@M-(" + Erasures(10) + "\n"},
       {"a surrogate is shown and erased byte by byte", "\xed\xa0\x80\x08\r", "\xed\xa0",
        "M-mM- M-^@\b \b\b \b\b \b\b \b\n"},
   };

@@ -94,6 +94,7 @@ TEST_F(EchoOnATerminal, ErasingTakesOffTheScreenWhatWasShown) {
       {"an emoji", "x\xf0\x9f\x98\x80", {">x\xf0\x9f\x98\x80"}, {">x"}},
       {"a surrogate", "\xed\xa0\x80", {">M-mM- M-^@"}, {">M-mM-"}},
       {"past U+10FFFF", "\xf4\x90\x80\x80", {">M-tM-^PM-^@M-^@"}, {">M-tM-^PM-^@"}},
+      {"a line separator, which has no width", "\xe2\x80\xa8", {">M-bM-^@M-("}, {">"}},
       {"an overlong form", "\xe0\x80\x80", {">M-`M-^@M-^@"}, {">M-`M-^@"}},
       {"a full first row", a79, {">" + a79}, {">" + a79.substr(1)}},
       {"one over the first row", a79 + "b", {">" + a79, "b"}, {">" + a79}},
