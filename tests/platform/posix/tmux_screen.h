@@ -63,11 +63,11 @@ class TmuxScreen {
     return rows;
   }
 
-  // Waits until the rows satisfy `wanted` and tells whether they did; a
-  // terminal settles at once, so a few seconds are plenty even under the
-  // sanitizers.
+  // Waits until the rows satisfy `wanted` and tells whether they did, giving
+  // up only after far more time than a loaded machine running the
+  // sanitizers needs.
   bool WaitUntil(const std::function<bool(const std::vector<std::string>&)>& wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!wanted(Rows())) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
