@@ -77,6 +77,14 @@ class GameOnTerminal : public ::testing::Test {
     return *session_;
   }
 
+  // A started game past its introduction, at the first prompt.
+  PtySession& StartAtThePrompt() {
+    PtySession& game = Start();
+    game.Type("\r");
+    EXPECT_TRUE(game.ReadScreenThrough("\r\n>")) << game.Screen();
+    return game;
+  }
+
   TinyWorld world_;
   std::optional<PtySession> session_;
 };
@@ -203,9 +211,7 @@ TEST_F(GameOnTerminal, StopGivesTheSettingsBackAndContinueSetsTheGameModeAgain) 
 // as they stand (not every key that made them), and the line goes on from
 // there.
 TEST_F(GameOnTerminal, ContinuedInTheForegroundShowsThePromptAndTheHalfTypedLineAgain) {
-  PtySession& game = Start();
-  game.Type("\r");
-  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  PtySession& game = StartAtThePrompt();
   game.Type("qa\x7fu");
   ASSERT_TRUE(game.ReadScreenThrough("qa\b \bu"));
   game.Type("\x1a");
@@ -224,9 +230,7 @@ TEST_F(GameOnTerminal, ContinuedInTheForegroundShowsThePromptAndTheHalfTypedLine
 // A continue that no stop came before (kill -CONT) leaves the screen as it
 // is: the prompt and the half-typed line are not shown a second time.
 TEST_F(GameOnTerminal, AContinueWithNoStopShowsNothingAgain) {
-  PtySession& game = Start();
-  game.Type("\r");
-  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  PtySession& game = StartAtThePrompt();
   game.Type("exam");
   ASSERT_TRUE(game.ReadScreenThrough("exam"));
   game.Send(SIGCONT);
@@ -243,9 +247,7 @@ TEST_F(GameOnTerminal, ControlBytesFromFilesAreShownVisibly) {
   std::string start = testing::TempDir::Read(world_.Directory() + "/STARTUP.DAT");
   start.replace(start.find("START\r\n"), 5, "SAVED \x1b]0;PWNED\x07\x1b[2J\x9b" "31m");
   testing::TempDir::Write(world_.Directory() + "/savegam1.DAT", start);
-  PtySession& game = Start();
-  game.Type("\r");
-  ASSERT_TRUE(game.ReadScreenThrough("\r\n>"));
+  PtySession& game = StartAtThePrompt();
   game.Type("restore\r1");
   ASSERT_TRUE(game.ReadScreenThrough("The comment was: "));
   EXPECT_EQ(game.ReadScreenThrough("\r\n"), "SAVED ^[]0;PWNED^G^[[2JM-^[31m\r\n");
