@@ -54,7 +54,7 @@
           }, timeoutMs);
         } else {
           this.idle = true;
-          files.storeIfChanged();
+          files.storeChanges();
         }
         this.waiter = waiter;
       });
@@ -65,55 +65,76 @@
       this.idle = false;
     },
   };
-  term.onData((data) => keyboard.push(data));
+  let running = false;
+  let playSinceSave = false;  // keys have reached the game since it last saved
+  term.onData((data) => {
+    if (running) playSinceSave = true;
+    keyboard.push(data);
+  });
 
-  // The game's directory lives in IndexedDB: it is read in before the game
-  // starts and written back whenever a save or the transcript has changed.
+  // Ctrl+V pastes and Ctrl+C copies a selection, as in other programs: the
+  // browser does it, and the terminal sends pasted text as typed. Without a
+  // selection Ctrl+C reaches the game as before.
+  term.attachCustomKeyEventHandler((event) => {
+    if (event.type !== 'keydown' || !event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return true;
+    const key = event.key.toLowerCase();
+    return !(key === 'v' || (key === 'c' && term.hasSelection()));
+  });
+
+  // A click on the game's part of the page (not on a control, and not to
+  // select the page's text) goes to the game, and so do characters typed
+  // where no control takes them.
+  const CONTROLS = 'a, button, input, select, textarea, label, summary, [tabindex]';
+  document.querySelector('main').addEventListener('click', (event) => {
+    if (!event.target.closest(CONTROLS) && !String(window.getSelection())) term.focus();
+  });
+  const TYPED = { Enter: '\r', Backspace: '\x7f' };
+  document.addEventListener('keydown', (event) => {
+    if (!running || event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (event.target !== document.body && event.target.closest(CONTROLS + ', #screen')) return;
+    const data = event.key.length === 1 ? event.key : TYPED[event.key];
+    if (!data) return;
+    event.preventDefault();
+    term.focus();
+    term.input(data);
+  });
+
+  // Leaving the page with play since the last save asks first.
+  window.addEventListener('beforeunload', (event) => {
+    if (!running || !playSinceSave) return;
+    event.preventDefault();
+    event.returnValue = '';  // what older browsers look for
+  });
+
+  // The game's directory is a folder in memory, filled from the browser's
+  // storage before the game starts; the saves and the transcript are stored
+  // again whenever the game waits for a key (storage.js).
   const files = {
     game: null,
-    stored: Promise.resolve(),
-    lastSignature: '',
-    sync(populate) {
-      const FS = this.game.FS;
-      this.stored = this.stored.then(() => new Promise((resolve) => {
-        FS.syncfs(populate, (error) => {
-          if (error) showUploadResult('The browser would not keep the files: ' + error);
-          resolve();
-        });
-      }));
-      return this.stored;
-    },
-    keptNames() {
-      return this.game.FS.readdir(SAVE_DIR).filter((name) => KEPT_FILE.test(name)).sort();
-    },
-    signature() {
-      const FS = this.game.FS;
-      return FS.readdir(SAVE_DIR).map((name) => {
-        const stat = FS.stat(SAVE_DIR + '/' + name);
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
-      }).join('|');
-    },
-    storeIfChanged() {
-      if (!this.game) return this.stored;
-      const signature = this.signature();
-      if (signature === this.lastSignature) return this.stored;
-      this.lastSignature = signature;
-      listFiles();
-      return this.sync(false);
-    },
-    async prepare(game) {
+    store: null,
+    maxFileBytes: 0,  // the largest data file the game reads, as the game says
+    async prepare(game, maxFileBytes) {
+      if (this.store) this.store.close();
       this.game = game;
+      this.maxFileBytes = maxFileBytes;
       const FS = game.FS;
       FS.mkdir(SAVE_DIR);
-      FS.mount(FS.filesystems.IDBFS, {}, SAVE_DIR);
-      await this.sync(true);
+      this.store = createFileStore({
+        FS,
+        folder: SAVE_DIR,
+        kept: KEPT_FILE,
+        isTranscript: (name) => name.toLowerCase() === 'printer.txt',
+        onListChanged: listFiles,
+        onSaved: () => { playSinceSave = false; },
+        onTrouble: showStorageTrouble,
+      });
+      await this.store.load();
       for (const name of FS.readdir(WORLD_DIR)) {
         if (name !== '.' && name !== '..') FS.writeFile(SAVE_DIR + '/' + name, FS.readFile(WORLD_DIR + '/' + name));
       }
       FS.chdir(SAVE_DIR);
-      this.lastSignature = '';
-      listFiles();
     },
+    storeChanges() { return this.store ? this.store.store() : Promise.resolve(); },
     // The entry for a slot's save: an existing one in any letter case, else a new one.
     slotFileName(slot) {
       const wanted = ('savegam' + slot + '.dat');
@@ -133,17 +154,27 @@
     term.focus();
   }
 
+  async function remove(name) {
+    if (!confirm('Delete ' + name + ' from this browser? It cannot be brought back.')) return;
+    await files.store.remove(name);
+    showUploadResult(name + ' is deleted.');
+  }
+
+  function fileButton(text, name, action) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = text + ' ' + name;
+    button.dataset[text.toLowerCase()] = name;
+    button.addEventListener('click', () => action(name));
+    return button;
+  }
+
   function listFiles() {
     const list = document.getElementById('file-list');
-    const names = files.game ? files.keptNames() : [];
+    const names = files.store ? files.store.names() : [];
     list.replaceChildren(...names.map((name) => {
       const item = document.createElement('li');
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = 'Download ' + name;
-      button.dataset.file = name;
-      button.addEventListener('click', () => download(name));
-      item.append(button);
+      item.append(fileButton('Download', name, download), ' ', fileButton('Delete', name, remove));
       return item;
     }));
     document.getElementById('no-files').hidden = names.length > 0;
@@ -153,17 +184,31 @@
     document.getElementById('upload-result').textContent = text;
   }
 
+  // Beside the screen, where the player looks: the browser would not keep
+  // the files (said again at each save that it refuses), or all is well again.
+  function showStorageTrouble(text) {
+    const note = document.getElementById('storage-note');
+    note.textContent = text;
+    note.hidden = !text;
+  }
+
   // An uploaded save goes into the chosen slot as it is; the game's own
-  // loader checks it when it is restored.
+  // loader checks it when it is restored. A file larger than any the game
+  // reads is refused before it is read at all.
   document.getElementById('upload-file').addEventListener('change', async (event) => {
     const input = event.target;
     const file = input.files[0];
     if (!file || !files.game) return;
+    input.value = '';
+    if (file.size > files.maxFileBytes) {
+      showUploadResult('"' + file.name + '" is not kept: it is larger than ' + (files.maxFileBytes >> 20) +
+        ' MB, and no file of the game is.');
+      return;
+    }
     const slot = document.getElementById('upload-slot').value;
     const bytes = new Uint8Array(await file.arrayBuffer());
     files.game.FS.writeFile(SAVE_DIR + '/' + files.slotFileName(slot), bytes);
-    input.value = '';
-    await files.storeIfChanged();
+    await files.storeChanges();
     showUploadResult('"' + file.name + '" is now the save in slot ' + slot + ': type RESTORE and ' + slot + ' to play it.');
     term.focus();
   });
@@ -177,13 +222,12 @@
     document.getElementById('ended').scrollIntoView({ block: 'nearest' });
   }
 
-  let running = false;
-
   async function programEnded(status, report) {
     running = false;
     term.options.disableStdin = true;
     keyboard.reset();
-    await files.storeIfChanged();
+    playSinceSave = false;
+    await files.storeChanges();
     if (report) {
       showEnd('The game stopped with a run-time error (exit status ' + status + '):', report);
     } else {
@@ -200,13 +244,17 @@
     keyboard.reset();
     term.focus();
     running = true;
+    playSinceSave = false;
     try {
-      if (!wasmBinary) wasmBinary = await (await fetch('shardkeep.wasm')).arrayBuffer();
+      if (!wasmBinary) {
+        wasmBinary = await (await fetch('shardkeep.wasm')).arrayBuffer();
+        keepOfflineCopy();
+      }
       const game = {
         wasmBinary,
         screen,
         keyboard,
-        prepareFiles: () => files.prepare(game),
+        prepareFiles: (maxFileBytes) => files.prepare(game, maxFileBytes),
         programEnded,
         printErr: (text) => console.error(text),
         onAbort: (what) => {
@@ -222,7 +270,6 @@
   }
 
   document.getElementById('start-again').addEventListener('click', startGame);
-  document.getElementById('screen').addEventListener('click', () => term.focus());
 
   // For the page's own browser test: the text on screen, and when the game
   // has read every key and drawn everything.
@@ -238,14 +285,19 @@
     settled() {
       return pendingWrites === 0 && (!running || (keyboard.idle && keyboard.bytes.length === 0));
     },
-    whenStored() { return files.stored; },
+    whenStored() { return files.store ? files.store.whenDone() : Promise.resolve(); },
   };
 
   // Where the browser allows it (a page served over https, or from this
   // machine), a service worker keeps the page's files for starting without a
-  // network.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
+  // network. It is registered once the page has fetched the game, so that it
+  // takes the files from the browser's cache; each visit then asks whether a
+  // new version of the page is out.
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.active && registration.update())
+      .catch((error) => console.warn('No offline copy:', error));
   }
 
   startGame();

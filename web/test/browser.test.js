@@ -70,59 +70,74 @@ let server;
 let browser;
 let page;
 let siteUrl;
+let siteOrigin;
+// What the server has sent: the paths of the requests answered, and the
+// connections (whose bytes written are the bytes on the wire).
+const served = { paths: [], sockets: new Set() };
+const bytesServed = () => [...served.sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+// The page's dialogs ("leave site?", "delete?"): each is noted and answered
+// as `dialogs.answer` says.
+const dialogs = { seen: [], answer: 'accept' };
 const downloads = path.join(scratch, 'downloads');
 
-async function settle() {
-  await page.waitForFunction(() => window.shardkeepPage && window.shardkeepPage.settled(), { timeout: 30000, polling: 5 });
+// The helpers below act on the test's main tab unless given another.
+async function settle(tab = page) {
+  await tab.waitForFunction(() => window.shardkeepPage && window.shardkeepPage.settled(), { timeout: 30000, polling: 5 });
 }
 
-async function screenOfPage() {
-  const lines = await page.evaluate(() => window.shardkeepPage.screenLines());
+async function screenOfPage(tab = page) {
+  const lines = await tab.evaluate(() => window.shardkeepPage.screenLines());
   return lines.map((line) => line.trimEnd());
 }
 
 // Types one step key by key (a line end is the Enter key) and waits until the
 // game has read it all and drawn its answer.
-async function typeStep(step) {
+async function typeStep(step, tab = page) {
   for (const character of step) {
-    if (character === '\n') await page.keyboard.press('Enter');
-    else await page.keyboard.type(character);
+    if (character === '\n') await tab.keyboard.press('Enter');
+    else await tab.keyboard.type(character);
   }
-  await settle();
+  await settle(tab);
 }
 
 // Types `input` step by step into the page; after each step the page's screen
 // must equal the Linux game's after the same input so far. `before` is input
 // the page has had already in this run, `setup` the Linux game's files.
-async function playAndCompare(input, { before = '', setup = {} } = {}) {
+async function playAndCompare(input, { before = '', setup = {}, tab = page } = {}) {
   let sofar = before;
   for (const step of stepsOf(input)) {
-    await typeStep(step);
+    await typeStep(step, tab);
     sofar += step;
     const expected = screenAfter(runLinux(sofar, setup).screen);
-    assert.deepEqual(await screenOfPage(), expected, `screen after typing ${JSON.stringify(sofar.slice(-60))}`);
+    assert.deepEqual(await screenOfPage(tab), expected, `screen after typing ${JSON.stringify(sofar.slice(-60))}`);
   }
   return runLinux(sofar, setup);
 }
 
-async function openPage() {
-  await page.goto(siteUrl, { waitUntil: 'load' });
-  await settle();
-  await page.click('#screen');
+async function openPage(tab = page) {
+  await tab.bringToFront();
+  await tab.goto(siteUrl, { waitUntil: 'load' });
+  await settle(tab);
+  await tab.click('#screen');
 }
 
-async function endedText() {
-  await page.waitForSelector('#ended:not([hidden])', { timeout: 30000 });
-  return page.evaluate(() => ({
+// Waits until the tab has stored what its game wrote.
+async function stored(tab = page) {
+  await tab.evaluate(() => window.shardkeepPage.whenStored());
+}
+
+async function endedText(tab = page) {
+  await tab.waitForSelector('#ended:not([hidden])', { timeout: 30000 });
+  return tab.evaluate(() => ({
     text: document.getElementById('ended-text').textContent,
     report: document.getElementById('error-report').hidden ? '' : document.getElementById('error-report').textContent,
   }));
 }
 
-async function download(name) {
+async function download(name, tab = page) {
   const target = path.join(downloads, name);
   fs.rmSync(target, { force: true });
-  await page.click(`#file-list button[data-file="${name}"]`);
+  await tab.click(`#file-list button[data-download="${name}"]`);
   for (let waited = 0; waited < 10000; waited += 50) {
     if (fs.existsSync(target) && !fs.existsSync(target + '.crdownload')) return fs.readFileSync(target);
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -146,7 +161,10 @@ before(async () => {
   fs.mkdirSync(SHOTS, { recursive: true });
   fs.mkdirSync(downloads);
   server = await serve(SITE, 0);
+  server.on('connection', (socket) => served.sockets.add(socket));
+  server.on('request', (request, response) => response.on('finish', () => served.paths.push(request.url)));
   siteUrl = `http://127.0.0.1:${server.address().port}/`;
+  siteOrigin = siteUrl.slice(0, -1);
   browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -156,10 +174,40 @@ before(async () => {
   });
   page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 900 });
-  page.on('pageerror', (error) => console.error('page error:', error));
+  watch(page);
+  await browser.defaultBrowserContext().overridePermissions(siteOrigin, ['clipboard-read', 'clipboard-sanitized-write']);
   const session = await browser.target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 });
+
+function watch(tab) {
+  tab.on('pageerror', (error) => console.error('page error:', error));
+  tab.on('dialog', (dialog) => {
+    dialogs.seen.push(dialog.type());
+    return dialogs.answer === 'accept' ? dialog.accept() : dialog.dismiss();
+  });
+}
+
+// A browser profile of its own (storage, caches, service worker), with `count` tabs in it.
+async function freshProfile(count) {
+  const context = await browser.createBrowserContext();
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
+  const tabs = [];
+  for (let n = 0; n < count; n++) {
+    const tab = await context.newPage();
+    await tab.setViewport({ width: 1000, height: 900 });
+    watch(tab);
+    tabs.push(tab);
+  }
+  return { context, tabs };
+}
+
+async function pressWithControl(key, command, tab = page) {
+  await tab.keyboard.down('Control');
+  await tab.keyboard.press(key, { commands: [command] });
+  await tab.keyboard.up('Control');
+}
 
 after(async () => {
   if (browser) await browser.close();
@@ -279,6 +327,176 @@ describe('Shardkeep in a browser', () => {
     const screen = await screenOfPage();
     assert.ok(screen.includes('The comment was: SAVED ^[]0;TITLE^G^[[2J'), screen.join('\n'));
     assert.equal(await page.title(), title);
+  });
+
+  test('two tabs keep each other\'s saves and add to one transcript; a third tab restores both', async () => {
+    const { context, tabs: [first, second, third] } = await freshProfile(3);
+    await openPage(first);
+    await openPage(second);
+    // The first tab saves in slot 2 with the transcript on, and quits.
+    const firstInput = '\nPRINTER\nSAVE\n2first tab\nQUIT\n\n';
+    await first.bringToFront();
+    const firstLinux = await playAndCompare(firstInput, { tab: first });
+    await endedText(first);
+    const firstFiles = { 'savegam2.DAT': firstLinux.files['savegam2.DAT'], 'PRINTER.TXT': firstLinux.files['PRINTER.TXT'] };
+    // The second, open all along, saves in slot 4, finds slot 2 and adds to the transcript.
+    const secondInput = '\nPRINTER\nSAVE\n4second tab\nRESTORE\n2QUIT\n\n';
+    await second.bringToFront();
+    const secondLinux = await playAndCompare(secondInput, { tab: second, setup: firstFiles });
+    assert.match(secondLinux.screen, /Restoring game from position 2/);
+    await endedText(second);
+    // A third tab, opened now, restores both.
+    await openPage(third);
+    const thirdLinux = await playAndCompare('\nRESTORE\n4RESTORE\n2', { tab: third, setup: secondLinux.files });
+    assert.match(thirdLinux.screen, /position 4[^]*position 2/);
+    assert.doesNotMatch(thirdLinux.screen, /No such position/);
+    assert.deepEqual(await download('PRINTER.TXT', third), secondLinux.files['PRINTER.TXT'], 'both tabs\' lines in the transcript');
+    assert.deepEqual(await download('savegam4.DAT', third), secondLinux.files['savegam4.DAT']);
+    await context.close();
+  });
+
+  test('when the browser refuses to store, the page says so beside the screen, and again at the next save', async () => {
+    const { context, tabs: [tab] } = await freshProfile(1);
+    const session = await tab.createCDPSession();
+    await session.send('Storage.overrideQuotaForOrigin', { origin: siteOrigin, quotaSize: 1 });
+    await openPage(tab);
+    const note = () => tab.$eval('#storage-note', (element) => ({
+      hidden: element.hidden,
+      text: element.textContent,
+      inView: element.getBoundingClientRect().bottom <= window.innerHeight,
+    }));
+    let input = '\nSAVE\n3refused\n';
+    await typeStep(input, tab);
+    await stored(tab);
+    let shown = await note();
+    assert.ok(!shown.hidden && shown.inView && /refused to keep savegam3\.DAT/.test(shown.text), JSON.stringify(shown));
+    input += 'SAVE\n5refused again\n';
+    await typeStep('SAVE\n5refused again\n', tab);
+    await stored(tab);
+    shown = await note();
+    assert.ok(!shown.hidden && /savegam5\.DAT/.test(shown.text), JSON.stringify(shown));
+    // Room again: the next store keeps both saves, and the note goes.
+    await session.send('Storage.overrideQuotaForOrigin', { origin: siteOrigin });
+    input += 'LOOK\n';
+    await typeStep('LOOK\n', tab);
+    await stored(tab);
+    assert.equal((await note()).hidden, true);
+    // Site data cleared while the tab is open: a save made afterwards is kept.
+    await session.send('Storage.clearDataForOrigin', { origin: siteOrigin, storageTypes: 'indexeddb' });
+    input += 'SAVE\n6after clearing\n';
+    await typeStep('SAVE\n6after clearing\n', tab);
+    await stored(tab);
+    await tab.reload({ waitUntil: 'load' });
+    await settle(tab);
+    await tab.click('#screen');
+    const saved = runLinux(input).files['savegam6.DAT'];
+    await playAndCompare('\nRESTORE\n6', { tab, setup: { 'savegam6.DAT': saved } });
+    assert.deepEqual(await tab.$$eval('#file-list button', (buttons) => buttons.map((button) => button.dataset.download).filter(Boolean)),
+      ['savegam6.DAT'], 'the saves from before the clearing are gone, the later one is kept');
+    await context.close();
+  });
+
+  test('Ctrl+V pastes a line into the game, and Ctrl+C copies what is selected on the screen', async () => {
+    await openPage();
+    await typeStep('\n');
+    await page.evaluate(() => navigator.clipboard.writeText('LOOK\n'));
+    await pressWithControl('KeyV', 'paste');
+    await settle();
+    let linux = '\nLOOK\n';
+    assert.deepEqual(await screenOfPage(), screenAfter(runLinux(linux).screen), 'after pasting LOOK');
+    // Double-click the first word of the room's line, copy it, paste it back as a command.
+    const screen = await screenOfPage();
+    const row = screen.lastIndexOf('>LOOK') + 1;
+    const word = screen[row].split(' ')[0];
+    const box = await page.$eval('#screen .xterm-screen', (element) => element.getBoundingClientRect().toJSON());
+    await page.mouse.click(box.x + box.width / COLUMNS, box.y + (row + 0.5) * (box.height / ROWS), { count: 2 });
+    await pressWithControl('KeyC', 'copy');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), word);
+    await pressWithControl('KeyV', 'paste');
+    await typeStep('\n');
+    linux += word + '\n';
+    assert.deepEqual(await screenOfPage(), screenAfter(runLinux(linux).screen), `after pasting ${word}`);
+    // Typing after a click beside the screen reaches the game.
+    await page.click('h1');
+    await typeStep('INVENTORY\n');
+    linux += 'INVENTORY\n';
+    assert.deepEqual(await screenOfPage(), screenAfter(runLinux(linux).screen), 'typed after a click on the heading');
+  });
+
+  test('a save can be deleted from the page; an upload larger than any game file is refused at once', async () => {
+    await typeStep('SAVE\n8to delete\n');
+    await stored();
+    dialogs.seen = [];
+    await page.click('#file-list button[data-delete="savegam8.DAT"]');
+    await page.waitForFunction(() => !document.querySelector('#file-list button[data-download="savegam8.DAT"]'));
+    assert.deepEqual(dialogs.seen, ['confirm']);
+    await page.click('#screen');
+    await typeStep('RESTORE\n8');
+    assert.ok((await screenOfPage()).includes('No such position is on file.'));
+
+    const huge = path.join(scratch, 'huge.DAT');
+    fs.writeFileSync(huge, Buffer.alloc((16 << 20) + 1, 'x'));
+    const listed = await page.$$eval('#file-list button', (buttons) => buttons.map((button) => button.textContent));
+    await page.select('#upload-slot', '9');
+    await (await page.$('#upload-file')).uploadFile(huge);
+    await page.waitForFunction(() => /not kept: it is larger than 16 MB/.test(document.getElementById('upload-result').textContent));
+    assert.deepEqual(await page.$$eval('#file-list button', (buttons) => buttons.map((button) => button.textContent)), listed);
+
+    await stored();
+    await page.reload({ waitUntil: 'load' });
+    await settle();
+    assert.equal(await page.$('#file-list button[data-download="savegam8.DAT"]'), null, 'still deleted after a reload');
+  });
+
+  test('leaving the page with play since the last save asks first', async () => {
+    await page.click('#screen');
+    await typeStep('\nLOOK\n');
+    dialogs.seen = [];
+    dialogs.answer = 'dismiss';
+    await page.evaluate(() => setTimeout(() => location.reload()));
+    await page.waitForFunction(() => true);
+    for (let waited = 0; dialogs.seen.length === 0 && waited < 5000; waited += 50) await new Promise((resolve) => setTimeout(resolve, 50));
+    dialogs.answer = 'accept';
+    assert.deepEqual(dialogs.seen, ['beforeunload']);
+    assert.deepEqual(await screenOfPage(), screenAfter(runLinux('\nLOOK\n').screen), 'the game goes on after staying');
+    await typeStep('SAVE\n1before leaving\n');
+    await stored();
+    await page.reload({ waitUntil: 'load' });
+    assert.deepEqual(dialogs.seen, ['beforeunload'], 'no question once saved');
+    await settle();
+  });
+
+  test('a first visit loads at most 300 KB, and a reload at most 10 KB: only the version check', async (t) => {
+    const { context, tabs: [tab] } = await freshProfile(1);
+    const introduction = screenAfter(runLinux('').screen);
+    const intro = async () => {
+      await settle(tab);
+      const shownAt = await tab.evaluate(() => performance.now());
+      assert.deepEqual(await screenOfPage(tab), introduction);
+      return Math.round(shownAt);
+    };
+    let start = bytesServed();
+    served.paths = [];
+    await tab.goto(siteUrl, { waitUntil: 'load' });
+    const firstTime = await intro();
+    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    const firstVisit = bytesServed() - start;
+
+    start = bytesServed();
+    const firstVisitPaths = served.paths;
+    served.paths = [];
+    await tab.reload({ waitUntil: 'load' });
+    const reloadTime = await intro();
+    for (let waited = 0; !served.paths.includes('/sw.js') && waited < 5000; waited += 50) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const reload = bytesServed() - start;
+    t.diagnostic(`first visit ${firstVisit} bytes, introduction at ${firstTime} ms; reload ${reload} bytes (${served.paths.join(' ')}), introduction at ${reloadTime} ms`);
+    assert.ok(firstVisit <= 300 * 1024, `first visit: ${firstVisit} bytes`);
+    assert.deepEqual(firstVisitPaths, [...new Set(firstVisitPaths)], 'the offline copy is made without fetching a file again');
+    assert.deepEqual([...new Set(served.paths)], ['/sw.js'], 'a reload asks only for the version');
+    assert.ok(reload <= 10 * 1024, `reload: ${reload} bytes`);
+    await context.close();
   });
 
   test('once loaded, the page starts again with its server gone', async () => {
