@@ -119,7 +119,7 @@
       this.maxFileBytes = maxFileBytes;
       const FS = game.FS;
       FS.mkdir(SAVE_DIR);
-      this.store = createFileStore({
+      this.store = shardkeepStorage.createFileStore({
         FS,
         folder: SAVE_DIR,
         kept: KEPT_FILE,
@@ -247,6 +247,8 @@
     playSinceSave = false;
     try {
       if (!wasmBinary) {
+        // The storage opens while the game loads (and any refusal is met when the files are read).
+        shardkeepStorage.openDatabase(SAVE_DIR).catch(() => {});
         wasmBinary = await (await fetch('shardkeep.wasm')).arrayBuffer();
         keepOfflineCopy();
       }

@@ -355,6 +355,34 @@ describe('Shardkeep in a browser', () => {
     await context.close();
   });
 
+  test('saves kept by earlier versions of the page are read as they are', async () => {
+    const { context, tabs: [tab] } = await freshProfile(1);
+    await openPage(tab);
+    // The entries as the page has always kept them: the folder, a copy of a
+    // world file and a save, keyed by their paths.
+    await tab.evaluate((save) => new Promise((resolve, reject) => {
+      const request = indexedDB.open('/shardkeep', 21);
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+        const files = transaction.objectStore('FILE_DATA');
+        const timestamp = new Date();
+        files.put({ timestamp, mode: 0o40777 }, '/shardkeep');
+        files.put({ timestamp, mode: 0o100666, contents: new TextEncoder().encode('an old world') }, '/shardkeep/STARTUP.DAT');
+        files.put({ timestamp, mode: 0o100666, contents: new Uint8Array(save) }, '/shardkeep/savegam9.DAT');
+        transaction.oncomplete = resolve;
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }), [...savedByLinux]);
+    await tab.reload({ waitUntil: 'load' });
+    await settle(tab);
+    await tab.click('#screen');
+    assert.deepEqual(await tab.$$eval('#file-list button', (buttons) => buttons.map((button) => button.dataset.download).filter(Boolean)),
+      ['savegam9.DAT']);
+    await playAndCompare('\nRESTORE\n9', { tab, setup: { 'savegam9.DAT': savedByLinux } });
+    await context.close();
+  });
+
   test('when the browser refuses to store, the page says so beside the screen, and again at the next save', async () => {
     const { context, tabs: [tab] } = await freshProfile(1);
     const session = await tab.createCDPSession();
