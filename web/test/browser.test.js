@@ -26,6 +26,8 @@ const COLUMNS = 80;
 const ROWS = 25;
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'shardkeep-web-test-'));
+// The server serves a copy of the page, which a test changes into a new version.
+const servedSite = path.join(scratch, 'site');
 
 // --- The Linux game ---
 
@@ -160,7 +162,8 @@ before(async () => {
   assert.ok(fs.existsSync(BINARY), `no Linux game at ${BINARY}: build it first`);
   fs.mkdirSync(SHOTS, { recursive: true });
   fs.mkdirSync(downloads);
-  server = await serve(SITE, 0);
+  fs.cpSync(SITE, servedSite, { recursive: true });
+  server = await serve(servedSite, 0);
   server.on('connection', (socket) => served.sockets.add(socket));
   server.on('request', (request, response) => response.on('finish', () => served.paths.push(request.url)));
   siteUrl = `http://127.0.0.1:${server.address().port}/`;
@@ -201,6 +204,11 @@ async function freshProfile(count) {
     tabs.push(tab);
   }
   return { context, tabs };
+}
+
+// Waits (up to five seconds) until `condition()` holds.
+async function until(condition) {
+  for (let waited = 0; !condition() && waited < 5000; waited += 50) await new Promise((resolve) => setTimeout(resolve, 50));
 }
 
 async function pressWithControl(key, command, tab = page) {
@@ -482,8 +490,7 @@ describe('Shardkeep in a browser', () => {
     dialogs.seen = [];
     dialogs.answer = 'dismiss';
     await page.evaluate(() => setTimeout(() => location.reload()));
-    await page.waitForFunction(() => true);
-    for (let waited = 0; dialogs.seen.length === 0 && waited < 5000; waited += 50) await new Promise((resolve) => setTimeout(resolve, 50));
+    await until(() => dialogs.seen.length > 0);
     dialogs.answer = 'accept';
     assert.deepEqual(dialogs.seen, ['beforeunload']);
     assert.deepEqual(await screenOfPage(), screenAfter(runLinux('\nLOOK\n').screen), 'the game goes on after staying');
@@ -494,7 +501,7 @@ describe('Shardkeep in a browser', () => {
     await settle();
   });
 
-  test('a first visit loads at most 300 KB, and a reload at most 10 KB: only the version check', async (t) => {
+  test('a first visit loads at most 300 KB, a reload at most 10 KB (only the version check), and a new version is taken on the next visit', async (t) => {
     const { context, tabs: [tab] } = await freshProfile(1);
     const introduction = screenAfter(runLinux('').screen);
     const intro = async () => {
@@ -515,15 +522,28 @@ describe('Shardkeep in a browser', () => {
     served.paths = [];
     await tab.reload({ waitUntil: 'load' });
     const reloadTime = await intro();
-    for (let waited = 0; !served.paths.includes('/sw.js') && waited < 5000; waited += 50) {
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+    await until(() => served.paths.includes('/sw.js'));
     const reload = bytesServed() - start;
     t.diagnostic(`first visit ${firstVisit} bytes, introduction at ${firstTime} ms; reload ${reload} bytes (${served.paths.join(' ')}), introduction at ${reloadTime} ms`);
     assert.ok(firstVisit <= 300 * 1024, `first visit: ${firstVisit} bytes`);
     assert.deepEqual(firstVisitPaths, [...new Set(firstVisitPaths)], 'the offline copy is made without fetching a file again');
     assert.deepEqual([...new Set(served.paths)], ['/sw.js'], 'a reload asks only for the version');
     assert.ok(reload <= 10 * 1024, `reload: ${reload} bytes`);
+
+    // A new version of the page: the next visit still shows the kept one
+    // while the new one is fetched, and the visit after shows the new one.
+    const style = () => tab.evaluate(() => fetch('page.css').then((response) => response.text()));
+    const kept = await style();
+    const keptVersions = await tab.evaluate(() => caches.keys());
+    fs.appendFileSync(path.join(servedSite, 'page.css'), '/* a new version */\n');
+    assert.equal(spawnSync(process.execPath, [path.join(REPO, 'web/finish-site.js'), servedSite]).status, 0);
+    await tab.reload({ waitUntil: 'load' });
+    await settle(tab);
+    assert.equal(await style(), kept, 'the kept version until the next visit');
+    await tab.waitForFunction((old) => caches.keys().then((keys) => keys.length === 1 && !old.includes(keys[0])), {}, keptVersions);
+    await tab.reload({ waitUntil: 'load' });
+    await settle(tab);
+    assert.equal(await style(), kept + '/* a new version */\n', 'the new version on the next visit');
     await context.close();
   });
 
