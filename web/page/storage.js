@@ -8,8 +8,9 @@
 //   removed. Two tabs saving to the same slot: the later save wins.
 // - The transcript is only ever added to, so each tab adds the lines its game
 //   wrote to the stored transcript, as two programs appending to one file do.
-// - After each store a tab tells the others (BroadcastChannel), and they read
-//   the storage again: a save made in one tab can be restored in any other.
+// - After each store a tab tells the others which files it stored
+//   (BroadcastChannel), and they read those again: a save made in one tab
+//   can be restored in any other.
 //
 // Each store is one IndexedDB read-write transaction, which the browser runs
 // whole and one at a time across tabs, so a tab never overwrites what another
@@ -101,14 +102,21 @@ window.shardkeepStorage = (function () {
       });
     }
 
-    function storedEntries() {
+    // The stored files by name: all of them, or those of `names`.
+    function storedEntries(names) {
       return transaction('readonly', (store) => {
         const entries = new Map();
+        const take = (name, entry) => {
+          if (kept.test(name) && entry && entry.contents) entries.set(name, entry);
+        };
+        if (names) {
+          for (const name of names) store.get(pathOf(name)).onsuccess = (event) => take(name, event.target.result);
+          return entries;
+        }
         store.openCursor().onsuccess = (event) => {
           const cursor = event.target.result;
           if (!cursor) return;
-          const name = nameOf(cursor.key);
-          if (kept.test(name) && cursor.value && cursor.value.contents) entries.set(name, cursor.value);
+          take(nameOf(cursor.key), cursor.value);
           cursor.continue();
         };
         return entries;
@@ -137,9 +145,10 @@ window.shardkeepStorage = (function () {
       inStep.set(name, { stamp, length: stored.length, signature: added.length ? '' : signature(name) });
     }
 
-    // Brings in what other tabs stored since this tab last looked.
-    async function refresh() {
-      const stored = await storedEntries();
+    // Brings in what other tabs stored since this tab last looked: every
+    // file, or those of `names`.
+    async function refresh(names) {
+      const stored = await storedEntries(names);
       for (const [name, entry] of stored) {
         const stamp = entry.timestamp.getTime();
         const known = inStep.get(name);
@@ -153,7 +162,7 @@ window.shardkeepStorage = (function () {
         // Otherwise this tab's game has saved there too: its save is stored next, and wins.
       }
       for (const [name, known] of inStep) {
-        if (stored.has(name)) continue;
+        if (stored.has(name) || (names && !names.includes(name))) continue;
         // Deleted in another tab; kept here only if this tab's game changed it since.
         if (signature(name) === known.signature) FS.unlink(pathOf(name));
         inStep.delete(name);
@@ -209,13 +218,13 @@ window.shardkeepStorage = (function () {
         if (refused) onTrouble('');
         refused = false;
         if (changed.some((name) => !isTranscript(name))) onSaved();
-        if (channel) channel.postMessage('stored');
+        if (channel) channel.postMessage(changed.concat(deleted));
         onListChanged();
       } catch (error) {
         refused = true;
         const saves = changed.filter((name) => !isTranscript(name));
-        onTrouble('The browser refused to keep ' + (saves.length ? saves : changed.concat(deleted)).join(', ') +
-          ': it lasts only while this tab is open, so download it to keep it. (' + describe(error) + ')');
+        onTrouble('The browser refused to store ' + (saves.length ? saves : changed.concat(deleted)).join(', ') +
+          ' (' + describe(error) + '): what it has not stored lasts only while this tab is open, so download what you want to keep.');
       }
     }
 
@@ -232,12 +241,12 @@ window.shardkeepStorage = (function () {
       return queue;
     }
 
-    if (channel) channel.onmessage = () => inTurn(refresh);
+    if (channel) channel.onmessage = (event) => inTurn(() => refresh(event.data));
 
     return {
       // Reads the stored files into the folder; resolves even when the
       // browser keeps nothing.
-      load: () => inTurn(refresh),
+      load: () => inTurn(() => refresh()),
       // Stores what this tab's game changed; resolves when that is done (or refused).
       store: () => inTurn(store),
       // Removes a file here and from the storage.

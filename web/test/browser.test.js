@@ -405,7 +405,7 @@ describe('Shardkeep in a browser', () => {
     await typeStep(input, tab);
     await stored(tab);
     let shown = await note();
-    assert.ok(!shown.hidden && shown.inView && /refused to keep savegam3\.DAT/.test(shown.text), JSON.stringify(shown));
+    assert.ok(!shown.hidden && shown.inView && /refused to store savegam3\.DAT/.test(shown.text), JSON.stringify(shown));
     input += 'SAVE\n5refused again\n';
     await typeStep('SAVE\n5refused again\n', tab);
     await stored(tab);
