@@ -73,13 +73,14 @@
   });
 
   // Ctrl+V pastes and Ctrl+C copies a selection, as in other programs: the
-  // browser does it, and the terminal sends pasted text as typed. Without a
-  // selection Ctrl+C reaches the game as before.
-  term.attachCustomKeyEventHandler((event) => {
-    if (event.type !== 'keydown' || !event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return true;
+  // key is kept from the terminal, the browser pastes or copies, and the
+  // terminal sends pasted text as typed. Without a selection Ctrl+C reaches
+  // the game as before.
+  document.getElementById('screen').addEventListener('keydown', (event) => {
+    if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
     const key = event.key.toLowerCase();
-    return !(key === 'v' || (key === 'c' && term.hasSelection()));
-  });
+    if (key === 'v' || (key === 'c' && term.hasSelection())) event.stopPropagation();
+  }, true);
 
   // A click on the game's part of the page (not on a control, and not to
   // select the page's text) goes to the game, and so do characters typed
