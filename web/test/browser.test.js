@@ -524,7 +524,7 @@ describe('Shardkeep in a browser', () => {
     const reloadTime = await intro();
     await until(() => served.paths.includes('/sw.js'));
     const reload = bytesServed() - start;
-    t.diagnostic(`first visit ${firstVisit} bytes, introduction at ${firstTime} ms; reload ${reload} bytes (${served.paths.join(' ')}), introduction at ${reloadTime} ms`);
+    t.diagnostic(`first visit ${firstVisit} bytes (${firstVisitPaths.join(' ')}), introduction at ${firstTime} ms; reload ${reload} bytes (${served.paths.join(' ')}), introduction at ${reloadTime} ms`);
     assert.ok(firstVisit <= 300 * 1024, `first visit: ${firstVisit} bytes`);
     assert.deepEqual(firstVisitPaths, [...new Set(firstVisitPaths)], 'the offline copy is made without fetching a file again');
     assert.deepEqual([...new Set(served.paths)], ['/sw.js'], 'a reload asks only for the version');
