@@ -22,6 +22,7 @@
     write(bytes) {
       pendingWrites++;
       term.write(bytes, () => { pendingWrites--; });
+      view.write(bytes);
     },
   };
 
@@ -54,6 +55,7 @@
           }, timeoutMs);
         } else {
           this.idle = true;
+          view.gameWaits();
           files.storeChanges();
         }
         this.waiter = waiter;
@@ -67,10 +69,14 @@
   };
   let running = false;
   let playSinceSave = false;  // keys have reached the game since it last saved
-  term.onData((data) => {
+  // Keys typed on the terminal, or in the text view's command box.
+  function typed(data) {
     if (running) playSinceSave = true;
     keyboard.push(data);
-  });
+  }
+  term.onData(typed);
+  const view = new ShardkeepGameView(term, typed);
+  term.attachCustomKeyEventHandler((event) => view.terminalTakes(event));
 
   // Ctrl+V pastes and Ctrl+C copies a selection, as in other programs: the
   // key is kept from the terminal, the browser pastes or copies, and the
@@ -87,7 +93,7 @@
   // where no control takes them.
   const CONTROLS = 'a, button, input, select, textarea, label, summary, [tabindex]';
   document.querySelector('main').addEventListener('click', (event) => {
-    if (!event.target.closest(CONTROLS) && !String(window.getSelection())) term.focus();
+    if (!event.target.closest(CONTROLS) && !String(window.getSelection())) view.focus();
   });
   const TYPED = { Enter: '\r', Backspace: '\x7f' };
   document.addEventListener('keydown', (event) => {
@@ -96,7 +102,7 @@
     const data = event.key.length === 1 ? event.key : TYPED[event.key];
     if (!data) return;
     event.preventDefault();
-    term.focus();
+    view.focus();
     term.input(data);
   });
 
@@ -152,7 +158,7 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    term.focus();
+    view.focus();
   }
 
   async function remove(name) {
@@ -211,7 +217,7 @@
     files.game.FS.writeFile(SAVE_DIR + '/' + files.slotFileName(slot), bytes);
     await files.storeChanges();
     showUploadResult('"' + file.name + '" is now the save in slot ' + slot + ': type RESTORE and ' + slot + ' to play it.');
-    term.focus();
+    view.focus();
   });
 
   function showEnd(text, report) {
@@ -241,9 +247,10 @@
   async function startGame() {
     document.getElementById('ended').hidden = true;
     term.reset();
+    view.reset();
     term.options.disableStdin = false;
     keyboard.reset();
-    term.focus();
+    view.focus();
     running = true;
     playSinceSave = false;
     try {

@@ -3,7 +3,10 @@
 // terminal key by key, and every screen must equal the Linux game's screen
 // for the same input (its output on a pipe, cut at the last screen clear and
 // laid out on 80 columns and 25 rows). Saves must survive a reload, and the
-// transcript and saves download and upload as the page offers them.
+// transcript and saves download and upload as the page offers them. A screen
+// reader finds the game's text, the keyboard leaves the game and comes back,
+// and on a phone, or a narrow or zoomed window, the game plays through the
+// text view without the page scrolling sideways.
 //
 // Needs the page (build-web/site, or SHARDKEEP_SITE), the Linux game
 // (build/shardkeep, or SHARDKEEP_BINARY) and Chromium (/usr/bin/chromium, or
@@ -97,6 +100,7 @@ async function screenOfPage(tab = page) {
 async function typeStep(step, tab = page) {
   for (const character of step) {
     if (character === '\n') await tab.keyboard.press('Enter');
+    else if (character === '\b') await tab.keyboard.press('Backspace');
     else await tab.keyboard.type(character);
   }
   await settle(tab);
@@ -116,11 +120,54 @@ async function playAndCompare(input, { before = '', setup = {}, tab = page } = {
   return runLinux(sofar, setup);
 }
 
+// A click on the game: the terminal, or the command box of the text view.
+async function clickGame(tab = page) {
+  const textView = await tab.evaluate(() => document.documentElement.classList.contains('text-view'));
+  await tab.click(textView ? '#command' : '#screen');
+}
+
+function findNode(node, wanted) {
+  if (!node) return null;
+  if (wanted(node)) return node;
+  for (const child of node.children || []) {
+    const found = findNode(child, wanted);
+    if (found) return found;
+  }
+  return null;
+}
+
+async function focusedNode() {
+  const focused = findNode(await page.accessibility.snapshot(), (node) => node.focused);
+  return focused && { role: focused.role, name: focused.name };
+}
+
+// The text view is shown: nothing wider than the window, text of 12 CSS px
+// or more, the command box focused and in view, and the newest text above it.
+async function assertTextView(what) {
+  // A new window size takes a few frames to settle.
+  await page.waitForFunction((width) => window.innerWidth === width, {}, page.viewport().width);
+  const newestInView = () => document.querySelector('#story .line:last-child').getBoundingClientRect().bottom <=
+    document.getElementById('story').getBoundingClientRect().bottom;
+  const newest = await page.waitForFunction(newestInView, { timeout: 3000 }).then(() => true, () => false);
+  const view = await page.evaluate(() => {
+    const box = document.getElementById('command').getBoundingClientRect();
+    return {
+      textView: document.documentElement.classList.contains('text-view'),
+      sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      fontSizes: ['#story', '#command', '#how'].map((selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize)),
+      boxInView: box.top >= 0 && box.bottom <= window.innerHeight && box.height > 0,
+      focused: document.activeElement.id,
+    };
+  });
+  assert.deepEqual({ ...view, fontSizes: view.fontSizes.every((size) => size >= 12), newestInView: newest },
+    { textView: true, sideways: 0, fontSizes: true, boxInView: true, newestInView: true, focused: 'command' }, `${what}: ${JSON.stringify(view)}`);
+}
+
 async function openPage(tab = page) {
   await tab.bringToFront();
   await tab.goto(siteUrl, { waitUntil: 'load' });
   await settle(tab);
-  await tab.click('#screen');
+  await clickGame(tab);
 }
 
 // Waits until the tab has stored what its game wrote.
@@ -154,7 +201,7 @@ async function upload(slot, bytes) {
   const input = await page.$('#upload-file');
   await input.uploadFile(file);
   await page.waitForFunction((n) => document.getElementById('upload-result').textContent.includes(`slot ${n}`), {}, slot);
-  await page.click('#screen');
+  await clickGame();
 }
 
 before(async () => {
@@ -326,7 +373,7 @@ describe('Shardkeep in a browser', () => {
     assert.deepEqual(await screenOfPage(), screenAfter(runLinux('').screen), 'a new run starts with the introduction');
   });
 
-  test('control bytes in a save are shown visibly, never acted on by the page\'s terminal', async () => {
+  test('control bytes in a save are shown visibly on the screen and in the log of the game\'s text, never acted on by the page\'s terminal', async () => {
     const lines = savedByLinux.toString('latin1').split('\r\n');
     lines[104] = 'SAVED \x1b]0;TITLE\x07\x1b[2J';  // the comment line
     await upload(6, Buffer.from(lines.join('\r\n'), 'latin1'));
@@ -335,6 +382,124 @@ describe('Shardkeep in a browser', () => {
     const screen = await screenOfPage();
     assert.ok(screen.includes('The comment was: SAVED ^[]0;TITLE^G^[[2J'), screen.join('\n'));
     assert.equal(await page.title(), title);
+    const logged = await page.evaluate(() => [...document.querySelectorAll('#story .line')].map((line) => line.textContent));
+    assert.ok(logged.includes('The comment was: SAVED ^[]0;TITLE^G^[[2J'), 'the log shows them as the screen does');
+  });
+
+  test('a screen reader finds the game\'s text and a labelled command box; Tab leaves the game, Esc comes back', async () => {
+    await openPage();
+    const input = '\nN\n';
+    const linux = await playAndCompare(input);
+    const roomLine = linux.screen.split('\n').filter((line) => line.includes(' -- EXITS: ')).pop();
+    const tree = await page.accessibility.snapshot();
+    const log = findNode(tree, (node) => node.role === 'log');
+    assert.ok(log, 'a log of the game\'s text');
+    assert.ok(findNode(log, (node) => node.name === roomLine), `the log holds "${roomLine}"`);
+    assert.deepEqual(await focusedNode(), { role: 'textbox', name: 'Command' });
+    const headings = [];
+    findNode(tree, (node) => { if (node.role === 'heading') headings.push(`${node.level} ${node.name}`); return false; });
+    assert.deepEqual(headings, ['1 Shardkeep', '2 The game', '2 Saved games and transcript']);
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title]), ['en', 'Shardkeep']);
+
+    // Tab goes through every control of the page, each visibly focused, and
+    // round to the game again; Esc brings the keys back from anywhere.
+    const reached = [];
+    for (let press = 0; press < 20; press++) {
+      await page.keyboard.press('Tab');
+      const focused = await page.evaluate(() => {
+        const element = document.activeElement;
+        if (element === document.body) return { what: 'the page itself' };
+        const style = getComputedStyle(element);
+        return {
+          what: element.id || element.textContent.trim(),
+          inGame: document.getElementById('game').contains(element),
+          outlined: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2,
+        };
+      });
+      if (focused.what === 'the page itself') continue;
+      if (focused.inGame) {
+        assert.ok(press > 0, 'Tab leaves the game');
+        assert.deepEqual(await focusedNode(), { role: 'textbox', name: 'Command' }, 'Tab comes round to the game');
+        break;
+      }
+      assert.ok(focused.outlined, `${focused.what} shows its focus`);
+      reached.push(focused.what);
+    }
+    for (const control of ['How to play', 'upload-slot', 'upload-file']) {
+      assert.ok(reached.includes(control), `Tab reaches ${control}: ${reached.join(', ')}`);
+    }
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await focusedNode(), { role: 'textbox', name: 'Command' });
+    assert.ok(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).outlineStyle !== 'none'),
+      'the terminal shows it has the keys');
+    await playAndCompare('LOOK\n', { before: input });
+  });
+
+  test('on a phone the text view plays the game: no sideways scroll, readable text, a command box, one-key answers', async () => {
+    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+    await openPage();
+    await assertTextView('phone portrait');
+    await page.screenshot({ path: path.join(SHOTS, 'phone-portrait.png') });
+
+    // From a save before a dark stair: restore it (the slot is one key),
+    // die, and answer the question whether to play again with one key.
+    const dark = fs.readFileSync(path.join(REPO, 'tests/world/scripts/death_in_the_dark.setup/STARTUP.DAT'));
+    await upload(9, dark);
+    await page.tap('#command');
+    const setup = { 'savegam9.DAT': dark };
+    let sofar = '\nRESTORE\n9';
+    await playAndCompare(sofar, { setup });
+    // A phone's keyboard composes a word letter by letter and commits it, or
+    // still composes a lone letter when the game takes it as an answer.
+    const cdp = await page.createCDPSession();
+    const compose = async (word, commit) => {
+      for (let end = 1; end <= word.length; end++) {
+        await cdp.send('Input.imeSetComposition', { text: word.slice(0, end), selectionStart: end, selectionEnd: end });
+      }
+      if (commit) await cdp.send('Input.insertText', { text: word });
+      await settle();
+    };
+    await compose('D', true);
+    await playAndCompare('\nLOOX\bK\n', { before: sofar + 'D', setup });
+    sofar += 'D\nLOOX\bK\n';
+    await compose('N', false);
+    sofar += 'N';
+    assert.deepEqual(await screenOfPage(), screenAfter(runLinux(sofar, setup).screen), 'the answer N');
+    const shown = await page.evaluate(() => [...document.querySelectorAll('#story .line')].map((line) => line.textContent));
+    const asked = shown.lastIndexOf('Would you like to play again? (Y/N) N');
+    assert.ok(asked >= 0, shown.slice(-5).join('\n'));
+    assert.equal(shown[asked + 1], 'Your score is 110 out of a possible 195.');
+    assert.equal(await page.$eval('#command', (box) => box.value), '', 'the answered key leaves the box');
+
+    await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true });
+    await assertTextView('phone landscape');
+    await page.screenshot({ path: path.join(SHOTS, 'phone-landscape.png') });
+  });
+
+  test('zoomed to 200 % in a 1280 pixel window, 320 pixels wide, or a little narrow: nothing scrolls sideways and the prompt is in view', async () => {
+    // 640 by 400 CSS pixels is a 1280 by 800 window at 200 %.
+    for (const [width, height, scale] of [[640, 400, 2], [320, 640, 1]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: scale });
+      await openPage();
+      await assertTextView(`${width}x${height}`);
+      await playAndCompare('\nLOOK\n');
+    }
+    // Where 80 columns still fit at 12 px or more, the terminal shrinks to the window.
+    for (const [width, height, shrunk] of [[700, 700, true], [1000, 900, false]]) {
+      await page.setViewport({ width, height });
+      await openPage();
+      await playAndCompare('\nLOOK\n');
+      const view = await page.evaluate(() => ({
+        textView: document.documentElement.classList.contains('text-view'),
+        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+        font: parseFloat(getComputedStyle(document.querySelector('.xterm-rows')).fontSize),
+        screenInView: document.getElementById('screen').getBoundingClientRect().bottom <= window.innerHeight,
+      }));
+      assert.deepEqual({ ...view, font: shrunk ? view.font >= 12 && view.font < 16 : view.font === 16 },
+        { textView: false, sideways: 0, font: true, screenInView: true }, `${width}x${height}: ${JSON.stringify(view)}`);
+    }
   });
 
   test('two tabs keep each other\'s saves and add to one transcript; a third tab restores both', async () => {
