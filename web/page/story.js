@@ -7,16 +7,30 @@
 // shown visibly (^[ and the like), so the lines hold them as on screen.
 (function () {
   const ESC = '\x1b';
-  const TAB_STOP = 8;  // every eighth column, as on the terminal's 80-column rows
+  const WIDTH = 80;    // the page's terminal is 80 columns wide
+  const TAB_STOP = 8;
+
+  // The columns a character takes on the terminal: none for a mark that
+  // joins the one before it, two for a wide one (CJK, most emoji).
+  const JOINING = /^[\p{Mn}\p{Me}\p{Cf}]$/u;
+  const WIDE = /^[\p{Emoji_Presentation}\u1100-\u115f\u2e80-\u303e\u3041-\u33ff\u3400-\u4dbf\u4e00-\u9fff\ua000-\ua4cf\uac00-\ud7a3\uf900-\ufaff\ufe30-\ufe4f\uff00-\uff60\uffe0-\uffe6\u{20000}-\u{3fffd}]$/u;
+  function columnsOf(character) {
+    if (JOINING.test(character)) return 0;
+    return WIDE.test(character) ? 2 : 1;
+  }
 
   // Follows the output and tells which lines changed: every line it finishes,
-  // and the line the cursor is on, as it stands after each write.
+  // and the line the cursor is on, as it stands after each write. The line
+  // the cursor is on is kept as the terminal's cells, row after row, so that
+  // the echo of the line being typed (which erases by moving back, also up
+  // over the end of a row) lands where it lands on the screen.
   class StoryLines {
     constructor() {
       this.decoder = new TextDecoder();
       this.lineNumber = 0;     // the number of the line the cursor is on
-      this.cells = [];         // its characters, one a column
-      this.column = 0;         // where the cursor is on it
+      this.cells = [];         // its cells: a character, '' behind a wide one
+      this.column = 0;         // the cursor's cell
+      this.pastRow = false;    // the cursor is past a full row's last column
       this.screenStart = true; // the current line is the first after a screen clear
       this.reported = false;   // the current line has been given out as it stood
       this.sequence = null;    // an escape sequence not yet ended
@@ -26,49 +40,116 @@
     // { number, text, final, screenStart }.
     write(bytes) {
       const changed = [];
-      const finish = () => {
-        changed.push({ number: this.lineNumber, text: this.cells.join('').trimEnd(), final: true, screenStart: this.screenStart });
-        this.lineNumber++;
-        this.cells = [];
-        this.column = 0;
-        this.screenStart = false;
-        this.reported = false;
-      };
       for (const character of this.decoder.decode(bytes, { stream: true })) {
         if (this.sequence !== null) {
           this.sequence += character;
           if (this.sequenceEnded()) {
-            if (/^\x1b\[[23]J$/.test(this.sequence)) {
-              if (this.cells.length || this.reported) finish();
-              this.screenStart = true;
-            }
+            this.control(this.sequence, changed);
             this.sequence = null;
           }
-          continue;
-        }
-        if (character === ESC) {
+        } else if (character === ESC) {
           this.sequence = ESC;
         } else if (character === '\n') {
-          finish();
+          this.finish(changed);
         } else if (character === '\r') {
-          this.column = 0;
+          this.column = this.rowStart();
+          this.pastRow = false;
         } else if (character === '\b') {
-          this.column = Math.max(0, this.column - 1);
+          this.leaveRowEnd();
+          if (this.column > this.rowStart()) this.column--;
         } else if (character === '\t') {
-          this.column += TAB_STOP - this.column % TAB_STOP;
+          this.leaveRowEnd();
+          const start = this.rowStart();
+          this.column = start + Math.min(WIDTH - 1, ((this.column - start) / TAB_STOP + 1 | 0) * TAB_STOP);
         } else if (character >= ' ' && character !== '\x7f' && !(character >= '\x80' && character < '\xa0')) {
-          while (this.cells.length < this.column) this.cells.push(' ');
-          this.cells[this.column++] = character;
+          this.show(character);
         }
       }
       // Blanks after the cursor are what an erased echo leaves behind.
       if (this.cells.slice(this.column).every((cell) => cell === ' ')) this.cells.length = Math.min(this.cells.length, this.column);
       if (this.cells.length || this.reported) {
-        changed.push({ number: this.lineNumber, text: this.cells.join(''), final: false, screenStart: this.screenStart });
+        changed.push({ number: this.lineNumber, text: this.text(), final: false, screenStart: this.screenStart });
         this.reported = true;
       }
       return changed;
     }
+
+    show(character) {
+      const columns = columnsOf(character);
+      if (columns === 0) {
+        if (this.column > 0) this.cells[this.column - 1] += character;
+        return;
+      }
+      this.pastRow = false;
+      if (columns === 2 && (this.column - this.rowStart()) === WIDTH - 1) this.put(' ');
+      this.put(character);
+      if (columns === 2) this.put('');
+      this.pastRow = this.column % WIDTH === 0;
+    }
+
+    put(cell) {
+      while (this.cells.length < this.column) this.cells.push(' ');
+      this.cells[this.column++] = cell;
+    }
+
+    // The first cell of the cursor's row; past a full row the cursor is
+    // still on that row.
+    rowStart() {
+      const column = this.pastRow ? this.column - 1 : this.column;
+      return column - column % WIDTH;
+    }
+
+    // A cursor past the end of a row stands on its last column once it moves.
+    leaveRowEnd() {
+      if (this.pastRow) this.column--;
+      this.pastRow = false;
+    }
+
+    // The sequences the game writes: the screen clear, and for the echo of
+    // a line over the end of a row, the cursor up and right and an erase to
+    // the end of the screen.
+    control(sequence, changed) {
+      const csi = /^\x1b\[(\d*)([A-Za-z])$/.exec(sequence);
+      if (!csi) return;
+      const count = Math.max(1, Number(csi[1] || 1));
+      const start = this.rowStart();
+      switch (csi[2]) {
+        case 'J':
+          if (csi[1] === '2' || csi[1] === '3') {
+            if (this.cells.length || this.reported) this.finish(changed);
+            this.screenStart = true;
+          } else if (csi[1] === '' || csi[1] === '0') {
+            this.cells.length = Math.min(this.cells.length, this.column);
+          }
+          break;
+        case 'A':
+          this.leaveRowEnd();
+          this.column = Math.max(this.column % WIDTH, this.column - count * WIDTH);
+          break;
+        case 'C':
+          this.leaveRowEnd();
+          this.column = Math.min(start + WIDTH - 1, this.column + count);
+          break;
+        case 'D':
+          this.leaveRowEnd();
+          this.column = Math.max(start, this.column - count);
+          break;
+        default:
+          break;
+      }
+    }
+
+    finish(changed) {
+      changed.push({ number: this.lineNumber, text: this.text().trimEnd(), final: true, screenStart: this.screenStart });
+      this.lineNumber++;
+      this.cells = [];
+      this.column = 0;
+      this.pastRow = false;
+      this.screenStart = false;
+      this.reported = false;
+    }
+
+    text() { return this.cells.join(''); }
 
     // An escape sequence ends with its final byte: "ESC [ ... letter", or
     // the one byte after ESC for the short ones.

@@ -327,13 +327,18 @@ describe('Shardkeep in a browser', () => {
       { keys: ['F3', 'Enter'], same: 'INV\n' },
       { keys: ['F1', 'ArrowRight', 'Enter'], same: 'IN\n' },
       // Wide letters are erased whole, a line over the row back over the wrap.
-      { keys: [...'LOOK\u65e5\u672c', 'Backspace', 'Backspace', 'Enter'], same: 'LOOK\n' },
-      { keys: [...'x'.repeat(100), 'Escape', ...'LOOK', 'Enter'], same: 'LOOK\n' },
+      // ("box:" is what the text view's command box holds at that point.)
+      { keys: [...'LOOK\u65e5\u672c', 'Backspace', 'box:LOOK\u65e5', 'Backspace', 'Enter'], same: 'LOOK\n' },
+      { keys: [...'x'.repeat(100), 'box:' + 'x'.repeat(100), 'Escape', 'box:', ...'LOOK', 'Enter'], same: 'LOOK\n' },
       { keys: [...'SAVE', 'Enter', 'Alt+5', 'F5', '0', 'Alt+Y', '4', ...'keys', 'Enter'], same: 'SAVE\n4keys\n' },
     ];
     let sofar = '';
     for (const row of rows) {
       for (const key of row.keys) {
+        if (key.startsWith('box:')) {
+          assert.equal(await page.$eval('#command', (box) => box.value), key.slice(4), `keys ${row.keys.join(' ')}`);
+          continue;
+        }
         if (key.startsWith('Alt+')) {
           await page.keyboard.down('Alt');
           await page.keyboard.press(key.slice(4));
@@ -346,7 +351,7 @@ describe('Shardkeep in a browser', () => {
         await settle();  // a lone Esc waits a moment for the rest of a sequence
       }
       sofar += row.same;
-      assert.deepEqual(await screenOfPage(), screenAfter(runLinux(sofar).screen), `keys ${row.keys.join(' ')}`);
+      assert.deepEqual(await screenOfPage(), screenAfter(runLinux(sofar).screen), `keys ${row.keys.join(' ').replace(/box:\S*/g, '')}`);
     }
   });
 

@@ -5,14 +5,16 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { StoryLines, continues } = require('../page/story.js');
 
-// Feeds `writes` (strings of bytes, one write each); gives the lines as they
+const utf8 = (text) => Buffer.from(text, 'utf8');
+
+// Feeds `writes` (strings of bytes, or buffers, one write each); gives the lines as they
 // stand (finished ones and the open one), where new screens start, and the
 // text before the cursor.
 function follow(...writes) {
   const story = new StoryLines();
   const lines = new Map();
   for (const bytes of writes) {
-    for (const change of story.write(Buffer.from(bytes, 'latin1'))) {
+    for (const change of story.write(Buffer.isBuffer(bytes) ? bytes : Buffer.from(bytes, 'latin1'))) {
       lines.set(change.number, (change.screenStart ? '|' : '') + change.text + (change.final ? '' : '_'));
     }
   }
@@ -32,6 +34,12 @@ test('the lines follow the terminal: line ends, the rubbed-out echo, tabs, the s
     { writes: ['\x07bell\x1b[1mbold'], lines: ['|bellbold_'] },
     // A character of several bytes may be split between two writes.
     { writes: ['caf\xc3', '\xa9 ^[[2J\n'], lines: ['|caf\u00e9 ^[[2J'] },
+    // A wide letter is erased over its two columns, an accent by showing its
+    // letter again, a line over the end of the row by going up and right.
+    { writes: [utf8('>\u65e5'), '\b \b\b \b'], lines: ['|>_'], beforeCursor: '>' },
+    { writes: [utf8('>e\u0301'), '\b \be'], lines: ['|>e_'], beforeCursor: '>e' },
+    { writes: ['>' + 'a'.repeat(80), '\r\x1b[1A\x1b[79C\x1b[Ja', 'b'],
+      lines: [`|>${'a'.repeat(79)}b_`], beforeCursor: `>${'a'.repeat(79)}b` },
   ];
   for (const { writes, lines, beforeCursor } of cases) {
     const followed = follow(...writes);
