@@ -53,7 +53,19 @@ trap - EXIT
 tail -n 4 "$report" | head -n 3
 stage_times+=("$(tail -n 1 "$report") (alongside the sanitizer build)")
 stage_times+=("$(tail -n 1 "$web_report") (alongside the sanitizer build)")
+# The browser test (mostly waiting on the browser) runs beside the sanitizer
+# tree's tests.
+browser_report=build/browser-test-report.txt
+(start=$SECONDS; tools/test-web.sh > "$browser_report" 2>&1; echo "web: browser test $((SECONDS - start)) s" >> "$browser_report") &
+browser_test=$!
+trap 'kill "$browser_test" 2> /dev/null || true' EXIT
 timed "build-asan: tests" sanitizers run_tests build-asan
-timed "web: browser test" tools/test-web.sh
+if ! wait "$browser_test"; then
+  cat "$browser_report"
+  exit 1
+fi
+trap - EXIT
+grep -E '^# (tests|pass|fail) ' "$browser_report"
+stage_times+=("$(tail -n 1 "$browser_report") (alongside the sanitizer tests)")
 printf '%s\n' "${stage_times[@]}"
 echo "All tests passed (normal and sanitizer builds, and the page in a browser)."
