@@ -43,6 +43,12 @@ inline Real6 TimeAfter(const Real6& start, int steps) {
   return result;
 }
 
+// What the player reads on falling asleep in a bed, and on waking.
+inline constexpr const char* kSleepLines =
+    "  The bed is soft and comfortable, and you slip into a deep slumber.\n"
+    "\n";
+inline constexpr const char* kWakeLine = "  You wake up and stretch, ready to start a new day.\n";
+
 // A game in a quiet world: room 20 (lit, no bed, no creature), Time 7.0,
 // Energy 100.0 (no hunger mark for thousands of turns), Strength 100.
 class RulesTest : public ::testing::Test {

@@ -20,10 +20,6 @@ const char* const kEatSoon = "\n  You'd better eat soon!\n";
 const char* const kWillDie = "\n  You will DIE if you don't eat!\n";
 const char* const kStarved = "\n  <NOFOOD>\n";
 const char* const kDim = "\n  The candle is getting dim!\n";
-const char* const kSleepLines =
-    "  The bed is soft and comfortable, and you slip into a deep slumber.\n"
-    "\n";
-const char* const kWakeLine = "  You wake up and stretch, ready to start a new day.\n";
 
 class TurnEventsTest : public RulesTest {};
 

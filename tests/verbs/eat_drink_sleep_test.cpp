@@ -14,11 +14,6 @@
 namespace shardkeep::rules_test {
 namespace {
 
-const char* const kSlumber =
-    "  The bed is soft and comfortable, and you slip into a deep slumber.\n"
-    "\n";
-const char* const kWake = "  You wake up and stretch, ready to start a new day.\n";
-
 class RestTest : public RulesTest {};
 
 TEST_F(RestTest, SleepingPutsEverythingDownAndStartsANewDay) {
@@ -31,7 +26,7 @@ TEST_F(RestTest, SleepingPutsEverythingDownAndStartsANewDay) {
   Game.Time = Stored(23);
   Game.Energy = Stored(3);
   SleepInBed();
-  EXPECT_EQ(Screen(), std::string(kSlumber) + kWake);
+  EXPECT_EQ(Screen(), std::string(kSleepLines) + kWakeLine);
   EXPECT_FALSE(Game.Flag(kBowlFull));
   EXPECT_EQ(Game.Objects[kBowl].Location, kLastBedRoom);
   EXPECT_EQ(Game.Objects[kKing].Location, kLastBedRoom);
@@ -61,14 +56,14 @@ TEST_F(RestTest, SleepNeedsABedAndTheHour) {
   const std::vector<Case> cases = {
       {20, bedtime, false, "  You need a bed!\n", false},
       {kFirstBedRoom, nearly_bedtime, false, "  You try to sleep, but you're not tired yet.\n", false},
-      {kFirstBedRoom, bedtime, false, std::string(kSlumber) + kWake, false},
-      {kLastBedRoom, bedtime, false, std::string(kSlumber) + kWake, false},
-      {kKingsBedRoom, bedtime, false, std::string(kSlumber) + "  <KINGSBED>\n", true},
-      {kKingsBedRoom, bedtime, true, std::string(kSlumber) + "  <KINGSBED>\n", true},
-      {kLastBedRoom, bedtime, true, std::string(kSlumber) + "  <FORGOTVAMP>\n", true},
+      {kFirstBedRoom, bedtime, false, std::string(kSleepLines) + kWakeLine, false},
+      {kLastBedRoom, bedtime, false, std::string(kSleepLines) + kWakeLine, false},
+      {kKingsBedRoom, bedtime, false, std::string(kSleepLines) + "  <KINGSBED>\n", true},
+      {kKingsBedRoom, bedtime, true, std::string(kSleepLines) + "  <KINGSBED>\n", true},
+      {kLastBedRoom, bedtime, true, std::string(kSleepLines) + "  <FORGOTVAMP>\n", true},
       // From 7.0 the stored clock is still below 22.25 after 915 steps.
       {kFirstBedRoom, TimeAfter(Stored(7), 915), false, "  You try to sleep, but you're not tired yet.\n", false},
-      {kFirstBedRoom, TimeAfter(Stored(7), 916), false, std::string(kSlumber) + kWake, false},
+      {kFirstBedRoom, TimeAfter(Stored(7), 916), false, std::string(kSleepLines) + kWakeLine, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -81,7 +76,7 @@ TEST_F(RestTest, SleepNeedsABedAndTheHour) {
     EXPECT_EQ(Screen(), c.shown);
     EXPECT_EQ(Game.PlayerDead, c.dead);
     // Whoever sleeps has put everything down first, also before a fatal night.
-    const bool slept = c.shown.starts_with(kSlumber);
+    const bool slept = c.shown.starts_with(kSleepLines);
     EXPECT_EQ(Game.Objects[kBowl].Location, slept ? c.room : kCarried);
     EXPECT_EQ(Game.Load, slept ? 0 : 3);
   }
