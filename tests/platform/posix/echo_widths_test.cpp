@@ -4,6 +4,7 @@
 // and however many rows the line takes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,19 +74,21 @@ class EchoOnATerminal : public ::testing::Test {
   std::size_t prompt_row_ = 0;
 };
 
-// Each line is typed into a new game, shown, then erased a character at a
-// time and as a whole (Ctrl+A, which erases as Esc does); the screen must
-// follow the line every time, the row above the prompt untouched.
-TEST_F(EchoOnATerminal, ErasingTakesOffTheScreenWhatWasShown) {
-  struct Case {
-    const char* name;
-    std::string typed;
-    std::vector<std::string> shown;            // after typing
-    std::vector<std::string> after_backspace;  // after one Backspace
-  };
+// A line typed into a new game: what the screen shows from the prompt on
+// once it is typed, and after one Backspace.
+struct TypedLine {
+  const char* name;
+  std::string typed;
+  std::vector<std::string> shown;
+  std::vector<std::string> after_backspace;
+};
+
+void PrintTo(const TypedLine& line, std::ostream* out) { *out << line.name; }
+
+std::vector<TypedLine> TypedLines() {
   const std::string a79 = Repeated("a", 79);
   const std::string wide39 = Repeated("\xe6\x97\xa5", 39);  // 39 times 日
-  const Case cases[] = {
+  return {
       {"an accent on a letter", "e\xcc\x81", {">e\xcc\x81"}, {">e"}},
       {"an accent on the prompt", "\xcc\x81", {">\xcc\x81"}, {">"}},
       {"a zero-width space", "a\xe2\x80\x8b", {">a\xe2\x80\x8b"}, {">a"}},
@@ -103,19 +106,27 @@ TEST_F(EchoOnATerminal, ErasingTakesOffTheScreenWhatWasShown) {
       {"a wide letter that goes to the next row", wide39 + "\xe6\x9c\xac", {">" + wide39, "\xe6\x9c\xac"},
        {">" + wide39}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(Start(80));
-    const std::string above = screen_->Rows()[prompt_row_ - 1];
-    const auto with_above = [&](std::vector<std::string> rows) {
-      rows.insert(rows.begin(), above);
-      return rows;
-    };
-    TypeAndSee(c.typed, with_above(c.shown));
-    TypeAndSee(kBackspace, with_above(c.after_backspace));
-    TypeAndSee(kCtrlA, with_above({">"}));
-  }
 }
+
+class EchoOfALine : public EchoOnATerminal, public ::testing::WithParamInterface<TypedLine> {};
+
+// Each line is typed into a new game, shown, then erased a character at a
+// time and as a whole (Ctrl+A, which erases as Esc does); the screen must
+// follow the line every time, the row above the prompt untouched.
+TEST_P(EchoOfALine, ErasingTakesOffTheScreenWhatWasShown) {
+  const TypedLine& line = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(80));
+  const std::string above = screen_->Rows()[prompt_row_ - 1];
+  const auto with_above = [&](std::vector<std::string> rows) {
+    rows.insert(rows.begin(), above);
+    return rows;
+  };
+  TypeAndSee(line.typed, with_above(line.shown));
+  TypeAndSee(kBackspace, with_above(line.after_backspace));
+  TypeAndSee(kCtrlA, with_above({">"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Echo, EchoOfALine, ::testing::ValuesIn(TypedLines()));
 
 // The width is asked again when the window changes: a line that fits in the
 // widened window is erased on its row, not as if it had wrapped.
