@@ -303,10 +303,15 @@
   // network. It is registered once the page has fetched the game, so that it
   // takes the files from the browser's cache; each visit then asks whether a
   // new version of the page is out.
+  // A page that a kept copy served asks for a new version of it; a first
+  // visit does not (its worker may be active before the registration is
+  // answered, and asking then would fetch the worker's file a second time).
+  const servedByKeptCopy = 'serviceWorker' in navigator && navigator.serviceWorker.controller !== null;
+
   function keepOfflineCopy() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js')
-      .then((registration) => registration.active && registration.update())
+      .then((registration) => servedByKeptCopy && registration.update())
       .catch((error) => console.warn('No offline copy:', error));
   }
 
