@@ -83,6 +83,7 @@ bool TemporarySaveFile::CreateUnnamed() {
 void TemporarySaveFile::CreateNamed() {
   for (int attempt = 0; attempt < kTemporaryNameTries && descriptor_ < 0; ++attempt) {
     const std::string name = TemporarySaveName(slot_file_, attempt);
+    const RemovalOnSignal::SignalsHeld held;
     descriptor_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor_ >= 0) {
       name_ = name;
@@ -118,6 +119,7 @@ void TemporarySaveFile::WriteLine(std::string line) {
 void TemporarySaveFile::GiveName() {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     const std::string name = TemporarySaveName(slot_file_, attempt);
+    const RemovalOnSignal::SignalsHeld held;
     if (linkat(AT_FDCWD, unnamed_path_.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       name_ = name;
       removal_.Watch(name_);
@@ -142,10 +144,11 @@ void TemporarySaveFile::RenameOverSlot() {
   SyncFolder();
 }
 
-// Removed while still locked, so that no other game finds it unlocked first.
+// Removed while still locked, so that no other game finds it unlocked first,
+// and forgotten only once removed, so that a signal in between removes it.
 void TemporarySaveFile::Discard() {
-  removal_.Forget();
   if (!renamed_ && !name_.empty()) unlink(name_.c_str());
+  removal_.Forget();
   name_.clear();
   if (descriptor_ >= 0) close(descriptor_);
   descriptor_ = -1;

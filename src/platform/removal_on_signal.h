@@ -5,6 +5,8 @@
 // signal). A signal ignored meanwhile stays ignored.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace shardkeep {
@@ -22,6 +24,20 @@ class RemovalOnSignal {
   void Watch(const std::string& name);
   // No file to remove any more: it has gone or it is complete.
   void Forget();
+
+  // Holds the watched signals back while it lives, so that none comes
+  // between a file's getting its name and the name's being watched: one
+  // that comes meanwhile acts once the name is watched.
+  class SignalsHeld {
+   public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+   private:
+    sigset_t earlier_mask_;
+  };
 };
 
 }  // namespace shardkeep

@@ -29,7 +29,9 @@
 // The test program is linked with the calls that put a save on the disk
 // wrapped (see CMakeLists.txt): while a test watches, each call a save makes
 // is noted by what it does, and the one numbered `stop_at` is stopped by a
-// signal or fails with an I/O error instead.
+// signal (before it starts, or as it returns with its work done, as a signal
+// that comes while the system carries it out) or fails with an I/O error
+// instead.
 extern "C" {
 int __real_open(const char* path, int flags, ...);
 ssize_t __real_write(int descriptor, const void* bytes, size_t count);
@@ -45,7 +47,9 @@ struct SaveWatch {
   std::vector<std::string> calls;
   std::size_t stop_at = SIZE_MAX;
   int stop_signal = 0;  // sent before the call, or else:
+  bool signal_as_it_returns = false;
   bool fail = false;    // the call fails with EIO
+  bool returning_stopped = false;  // the call under way is the stopped one
   bool without_unnamed_files = false;  // a file system without O_TMPFILE
 };
 SaveWatch* watch = nullptr;
@@ -60,9 +64,26 @@ bool FailsAt(const char* call) {
   if (watch == nullptr) return false;
   watch->calls.push_back(call);
   if (watch->calls.size() - 1 != watch->stop_at) return false;
+  if (watch->signal_as_it_returns) {
+    watch->returning_stopped = true;
+    return false;
+  }
   if (watch->stop_signal != 0) raise(watch->stop_signal);
   errno = EIO;
   return watch->fail;
+}
+
+// The result of the real call, the signal sent first when it is the stopped
+// one and the signal comes as it returns.
+template <typename Result>
+Result Returned(Result result) {
+  if (watch != nullptr && watch->returning_stopped) {
+    watch->returning_stopped = false;
+    const int saved_errno = errno;
+    raise(watch->stop_signal);
+    errno = saved_errno;
+  }
+  return result;
 }
 
 }  // namespace
@@ -82,29 +103,29 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {
   }
   const char* call = unnamed ? "create unnamed" : (flags & O_CREAT) ? "create named" : "open folder";
   if ((unnamed || (flags & (O_CREAT | O_DIRECTORY)) != 0) && FailsAt(call)) return -1;
-  return __real_open(path, flags, mode);
+  return Returned(__real_open(path, flags, mode));
 }
 
 extern "C" ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
-  return FailsAt("write") ? -1 : __real_write(descriptor, bytes, count);
+  return FailsAt("write") ? -1 : Returned(__real_write(descriptor, bytes, count));
 }
 
 extern "C" int __wrap_fsync(int descriptor) {
-  return FailsAt(IsFolder(descriptor) ? "sync folder" : "sync file") ? -1 : __real_fsync(descriptor);
+  return FailsAt(IsFolder(descriptor) ? "sync folder" : "sync file") ? -1 : Returned(__real_fsync(descriptor));
 }
 
 extern "C" int __wrap_linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) {
-  return FailsAt("link") ? -1 : __real_linkat(from_folder, from, to_folder, to, flags);
+  return FailsAt("link") ? -1 : Returned(__real_linkat(from_folder, from, to_folder, to, flags));
 }
 
 extern "C" int __wrap_rename(const char* from, const char* to) {
-  return FailsAt("rename") ? -1 : __real_rename(from, to);
+  return FailsAt("rename") ? -1 : Returned(__real_rename(from, to));
 }
 
 // A close that fails has still closed the descriptor.
 extern "C" int __wrap_close(int descriptor) {
   const bool fails = !IsFolder(descriptor) && FailsAt("close");
-  const int closed = __real_close(descriptor);
+  const int closed = Returned(__real_close(descriptor));
   if (!fails) return closed;
   errno = EIO;
   return -1;
@@ -238,10 +259,11 @@ TEST(SaveWriting, PowerCutAtEveryStepLeavesTheOldSaveOrTheNew) {
   }
 }
 
-// A kill (SIGKILL) at any step leaves the old save before the rename and the
-// new one after it, and at most the file of the killed save, which the next
-// SAVE removes (FilesOfDeadSavesAreRemovedByTheNextSave); a hang-up, Ctrl+C
-// or a kill by SIGTERM removes that file before the game ends.
+// A kill (SIGKILL) at any step, before it or as it returns, leaves the old
+// save before the rename is done and the new one after it, and at most the
+// file of the killed save, which the next SAVE removes
+// (FilesOfDeadSavesAreRemovedByTheNextSave); a hang-up, Ctrl+C or a kill by
+// SIGTERM removes that file before the game ends.
 struct Stop {
   bool unnamed_files;
   int signal_number;
@@ -258,8 +280,11 @@ TEST_P(SaveStoppedAtEveryStep, LeavesTheOldSaveOrTheNewAndNothingThatLasts) {
   const TwoSaves saves;
   const std::vector<std::string> calls = CallsOfASave(unnamed_files);
   const std::size_t rename = IndexOf(calls, "rename");
-  for (std::size_t step = 0; step < calls.size(); ++step) {
-    SCOPED_TRACE("stopped at call " + std::to_string(step) + ", " + calls[step]);
+  for (std::size_t stop = 0; stop < 2 * calls.size(); ++stop) {
+    const std::size_t step = stop / 2;
+    const bool as_it_returns = stop % 2 == 1;
+    SCOPED_TRACE("stopped " + std::string(as_it_returns ? "as it returns" : "before it starts") + ": call " +
+                 std::to_string(step) + ", " + calls[step]);
     TempDir scratch;
     GameInARoom game;
     TempDir::Write(kOldSave, saves.old_bytes);
@@ -270,6 +295,7 @@ TEST_P(SaveStoppedAtEveryStep, LeavesTheOldSaveOrTheNewAndNothingThatLasts) {
       stopped.without_unnamed_files = !unnamed_files;
       stopped.stop_at = step;
       stopped.stop_signal = signal_number;
+      stopped.signal_as_it_returns = as_it_returns;
       watch = &stopped;
       WritePosition('1', "new");
       _exit(0);
@@ -278,7 +304,7 @@ TEST_P(SaveStoppedAtEveryStep, LeavesTheOldSaveOrTheNewAndNothingThatLasts) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
 
-    const bool saved = step > rename;
+    const bool saved = step > rename || (step == rename && as_it_returns);
     EXPECT_EQ(TempDir::Read(kOldSave), saved ? saves.new_bytes : saves.old_bytes);
     EXPECT_EQ(RestoredComment('1'), saved ? "NEW" : "OLD");
     if (signal_number != SIGKILL) {
