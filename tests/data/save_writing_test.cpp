@@ -267,24 +267,23 @@ TEST(SaveWriting, PowerCutAtEveryStepLeavesTheOldSaveOrTheNew) {
 struct Stop {
   bool unnamed_files;
   int signal_number;
+  bool as_it_returns;
 };
 
 void PrintTo(const Stop& stop, std::ostream* out) {
-  *out << (stop.unnamed_files ? "unnamed file, " : "named file, ") << strsignal(stop.signal_number);
+  *out << (stop.unnamed_files ? "unnamed file, " : "named file, ") << strsignal(stop.signal_number)
+       << (stop.as_it_returns ? " as each step returns" : " before each step");
 }
 
 class SaveStoppedAtEveryStep : public ::testing::TestWithParam<Stop> {};
 
 TEST_P(SaveStoppedAtEveryStep, LeavesTheOldSaveOrTheNewAndNothingThatLasts) {
-  const auto [unnamed_files, signal_number] = GetParam();
+  const auto [unnamed_files, signal_number, as_it_returns] = GetParam();
   const TwoSaves saves;
   const std::vector<std::string> calls = CallsOfASave(unnamed_files);
   const std::size_t rename = IndexOf(calls, "rename");
-  for (std::size_t stop = 0; stop < 2 * calls.size(); ++stop) {
-    const std::size_t step = stop / 2;
-    const bool as_it_returns = stop % 2 == 1;
-    SCOPED_TRACE("stopped " + std::string(as_it_returns ? "as it returns" : "before it starts") + ": call " +
-                 std::to_string(step) + ", " + calls[step]);
+  for (std::size_t step = 0; step < calls.size(); ++step) {
+    SCOPED_TRACE("stopped at call " + std::to_string(step) + ", " + calls[step]);
     TempDir scratch;
     GameInARoom game;
     TempDir::Write(kOldSave, saves.old_bytes);
@@ -315,10 +314,17 @@ TEST_P(SaveStoppedAtEveryStep, LeavesTheOldSaveOrTheNewAndNothingThatLasts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveWriting, SaveStoppedAtEveryStep,
-                         ::testing::Values(Stop{true, SIGKILL}, Stop{true, SIGTERM}, Stop{true, SIGINT},
-                                           Stop{true, SIGHUP}, Stop{false, SIGKILL}, Stop{false, SIGTERM},
-                                           Stop{false, SIGINT}, Stop{false, SIGHUP}));
+std::vector<Stop> Stops() {
+  std::vector<Stop> stops;
+  for (const bool unnamed_files : {true, false}) {
+    for (const int signal_number : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
+      for (const bool as_it_returns : {false, true}) stops.push_back({unnamed_files, signal_number, as_it_returns});
+    }
+  }
+  return stops;
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveWriting, SaveStoppedAtEveryStep, ::testing::ValuesIn(Stops()));
 
 // An I/O error at any step ends the run with error 101 at that step's site,
 // leaves no file behind, and keeps the old save unless the rename was done.
