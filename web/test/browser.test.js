@@ -629,9 +629,16 @@ describe('Shardkeep in a browser', () => {
     assert.deepEqual(await screenOfPage(), screenAfter(runLinux(linux).screen), 'typed after a click on the heading');
   });
 
-  test('a save can be deleted from the page; an upload larger than any game file is refused at once', async () => {
+  test('a save can be deleted from the page, one saved over an upload too, in every tab; an upload larger than any game file is refused at once', async () => {
+    // The game saves over an uploaded save, while a second tab is open.
+    await upload(8, fs.readFileSync(path.join(REPO, 'tests/world/scripts/death_in_the_dark.setup/STARTUP.DAT')));
     await typeStep('SAVE\n8to delete\n');
     await stored();
+    const other = await browser.newPage();
+    await other.setViewport({ width: 1000, height: 900 });
+    watch(other);
+    await openPage(other);
+    await page.bringToFront();
     dialogs.seen = [];
     await page.click('#file-list button[data-delete="savegam8.DAT"]');
     await page.waitForFunction(() => !document.querySelector('#file-list button[data-download="savegam8.DAT"]'));
@@ -639,6 +646,13 @@ describe('Shardkeep in a browser', () => {
     await page.click('#screen');
     await typeStep('RESTORE\n8');
     assert.ok((await screenOfPage()).includes('No such position is on file.'));
+    // The other tab drops it from its list at once, and after a reload its game finds no save there.
+    await other.waitForFunction(() => !document.querySelector('#file-list button[data-download="savegam8.DAT"]'));
+    await openPage(other);
+    await typeStep('\nRESTORE\n8', other);
+    assert.ok((await screenOfPage(other)).includes('No such position is on file.'), 'deleted in the other tab');
+    await other.close();
+    await page.bringToFront();
 
     const huge = path.join(scratch, 'huge.DAT');
     fs.writeFileSync(huge, Buffer.alloc((16 << 20) + 1, 'x'));
