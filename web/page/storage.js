@@ -56,6 +56,18 @@ window.shardkeepStorage = (function () {
     return connections.get(folder);
   }
 
+  // Drops the folder's connection, so that the next use opens the storage afresh.
+  function forgetDatabase(folder) {
+    const opening = connections.get(folder);
+    connections.delete(folder);
+    if (opening) opening.then((db) => db.close(), () => {});
+  }
+
+  // What the browser answers when it closed the storage under the tab (site
+  // data cleared while the tab is open): a connection that is closing, or an
+  // opening or transaction it turned away for that.
+  const CLOSED_UNDER_TAB = new Set(['InvalidStateError', 'AbortError']);
+
   function createFileStore({ FS, folder, kept, isTranscript, onListChanged, onSaved, onTrouble }) {
     const channel = 'BroadcastChannel' in window ? new BroadcastChannel('shardkeep-files') : null;
 
@@ -90,7 +102,21 @@ window.shardkeepStorage = (function () {
     }
 
     // Runs `work(store)` in one transaction; resolves when it has committed.
+    // For a moment after site data is cleared the browser may still turn
+    // away the next opening or transaction ("The connection was closed."),
+    // though the storage takes the one after: so that the game's save is
+    // not left unstored until the next key, that is tried once more.
     async function transaction(mode, work) {
+      try {
+        return await transactionOnce(mode, work);
+      } catch (error) {
+        if (!CLOSED_UNDER_TAB.has(error && error.name)) throw error;
+        forgetDatabase(folder);
+        return transactionOnce(mode, work);
+      }
+    }
+
+    async function transactionOnce(mode, work) {
       const db = await openDatabase(folder);
       return new Promise((resolve, reject) => {
         const tx = db.transaction([STORE], mode);

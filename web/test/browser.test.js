@@ -563,6 +563,19 @@ describe('Shardkeep in a browser', () => {
 
   test('when the browser refuses to store, the page says so beside the screen, and again at the next save', async () => {
     const { context, tabs: [tab] } = await freshProfile(1);
+    // While it finishes clearing site data, the browser may turn away the
+    // next opening of the storage ("AbortError: The connection was closed.")
+    // and take the one after; here it does so whenever the test says.
+    await tab.evaluateOnNewDocument(() => {
+      const open = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function (...args) {
+        if (!window.turnAwayOpening) return open.apply(this, args);
+        window.turnAwayOpening = false;
+        const request = { error: new DOMException('The connection was closed.', 'AbortError') };
+        setTimeout(() => request.onerror());
+        return request;
+      };
+    });
     const session = await tab.createCDPSession();
     await session.send('Storage.overrideQuotaForOrigin', { origin: siteOrigin, quotaSize: 1 });
     await openPage(tab);
@@ -587,8 +600,10 @@ describe('Shardkeep in a browser', () => {
     await typeStep('LOOK\n', tab);
     await stored(tab);
     assert.equal((await note()).hidden, true);
-    // Site data cleared while the tab is open: a save made afterwards is kept.
+    // Site data cleared while the tab is open: a save made afterwards is
+    // kept, though the browser turns away the first opening after it.
     await session.send('Storage.clearDataForOrigin', { origin: siteOrigin, storageTypes: 'indexeddb' });
+    await tab.evaluate(() => { window.turnAwayOpening = true; });
     input += 'SAVE\n6after clearing\n';
     await typeStep('SAVE\n6after clearing\n', tab);
     await stored(tab);
