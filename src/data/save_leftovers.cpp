@@ -1,6 +1,5 @@
 #include "data/save_leftovers.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -11,17 +10,11 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/file_names.h"
+
 namespace shardkeep {
 
 namespace {
-
-bool StartsWithIgnoringCase(std::string_view name, std::string_view start) {
-  if (name.size() < start.size()) return false;
-  for (std::size_t i = 0; i < start.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(name[i])) != start[i]) return false;
-  }
-  return true;
-}
 
 // Takes the digits at the front of `rest`, at least one; -1 when there are none.
 long TakeNumber(std::string_view& rest) {
@@ -78,13 +71,10 @@ std::string TemporarySaveName(const std::string& slot_file, int attempt) {
 }
 
 void RemoveLeftoverSaves() {
-  DIR* directory = opendir(".");
-  if (directory == nullptr) return;
-  while (const dirent* entry = readdir(directory)) {
-    const long process = SavingProcess(entry->d_name);
-    if (process > 0 && ProcessIsGone(process)) RemoveIfAbandoned(entry->d_name);
-  }
-  closedir(directory);
+  ForEachNameHere([](const std::string& name) {
+    const long process = SavingProcess(name);
+    if (process > 0 && ProcessIsGone(process)) RemoveIfAbandoned(name.c_str());
+  });
 }
 
 }  // namespace shardkeep

@@ -11,10 +11,7 @@ namespace shardkeep {
 namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return a.size() == b.size() && StartsWithIgnoringCase(a, b);
 }
 
 bool IsRegularFile(const std::string& name) {
@@ -41,23 +38,33 @@ struct Claim {
 }  // namespace
 
 std::string ResolveFileName(const std::string& wanted) {
-  DIR* directory = opendir(".");
-  if (directory == nullptr) return wanted;
   std::string found;
   bool found_regular = false;
-  while (dirent* entry = readdir(directory)) {
-    const std::string name = entry->d_name;
-    if (!SameIgnoringCase(name, wanted)) continue;
+  ForEachNameHere([&](const std::string& name) {
+    if (!SameIgnoringCase(name, wanted)) return;
     const bool regular = IsRegularFile(name);
     if (found.empty() || Claim{regular, name == wanted, name}.Beats({found_regular, found == wanted, found})) {
       found = name;
       found_regular = regular;
     }
-  }
-  closedir(directory);
+  });
   return found.empty() ? wanted : found;
 }
 
 bool FileExists(const std::string& wanted) { return IsRegularFile(ResolveFileName(wanted)); }
+
+void ForEachNameHere(const std::function<void(const std::string&)>& visit) {
+  DIR* directory = opendir(".");
+  if (directory == nullptr) return;
+  while (const dirent* entry = readdir(directory)) visit(entry->d_name);
+  closedir(directory);
+}
+
+bool StartsWithIgnoringCase(std::string_view name, std::string_view start) {
+  return name.size() >= start.size() &&
+         std::equal(start.begin(), start.end(), name.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
 
 }  // namespace shardkeep

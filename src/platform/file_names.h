@@ -2,7 +2,9 @@
 // case, so "savegam3.dat", "SAVEGAM3.DAT" and "savegam3.DAT" are one file.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace shardkeep {
 
@@ -16,5 +18,12 @@ std::string ResolveFileName(const std::string& wanted);
 // True when the current directory holds a regular file of that name (any
 // case); directories and other kinds of entry do not count.
 bool FileExists(const std::string& wanted);
+
+// Calls `visit` with the name of each entry of the current directory, in the
+// order the system lists them; with none when the directory cannot be read.
+void ForEachNameHere(const std::function<void(const std::string&)>& visit);
+
+// Whether `name` begins with `start`, letters compared without regard to case.
+bool StartsWithIgnoringCase(std::string_view name, std::string_view start);
 
 }  // namespace shardkeep
