@@ -61,17 +61,6 @@ void RemovalOnSignal::Watch(const std::string& name) {
 
 void RemovalOnSignal::Forget() { named = 0; }
 
-RemovalOnSignal::SignalsHeld::SignalsHeld() {
-  sigset_t held;
-  sigemptyset(&held);
-  for (int signal_number : kWatchedSignals) sigaddset(&held, signal_number);
-  sigprocmask(SIG_BLOCK, &held, &earlier_mask_);
-}
-
-RemovalOnSignal::SignalsHeld::~SignalsHeld() {
-  const int saved_errno = errno;
-  sigprocmask(SIG_SETMASK, &earlier_mask_, nullptr);
-  errno = saved_errno;
-}
+RemovalOnSignal::SignalsHeld::SignalsHeld() : SignalsHeldBack(kWatchedSignals) {}
 
 }  // namespace shardkeep

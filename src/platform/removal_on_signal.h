@@ -5,9 +5,9 @@
 // signal). A signal ignored meanwhile stays ignored.
 #pragma once
 
-#include <signal.h>
-
 #include <string>
+
+#include "platform/signals_held_back.h"
 
 namespace shardkeep {
 
@@ -28,15 +28,9 @@ class RemovalOnSignal {
   // Holds the watched signals back while it lives, so that none comes
   // between a file's getting its name and the name's being watched: one
   // that comes meanwhile acts once the name is watched.
-  class SignalsHeld {
+  class SignalsHeld : SignalsHeldBack {
    public:
     SignalsHeld();
-    ~SignalsHeld();
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-   private:
-    sigset_t earlier_mask_;
   };
 };
 

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 
 #include "platform/signal_chain.h"
+#include "platform/signals_held_back.h"
 
 namespace shardkeep {
 
@@ -221,34 +223,12 @@ int WaitFor(int fd, short events, int timeout_ms, bool until_signal = false,
   }
 }
 
-// Holds back a stop (Ctrl+Z) and a continue while the wait for a key looks
-// at what they change (the foreground, the screen to show again) and starts
-// waiting: one that came in between would otherwise go unseen by a wait
-// that has begun, which would then wait on in the background, or not show
-// the line again. The wait lets them in as it begins.
-class StopsHeldBack {
- public:
-  explicit StopsHeldBack(bool hold) : hold_(hold) {
-    if (!hold_) return;
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGTSTP);
-    sigaddset(&stops, SIGCONT);
-    sigprocmask(SIG_BLOCK, &stops, &before_);
-  }
-  ~StopsHeldBack() {
-    if (hold_) sigprocmask(SIG_SETMASK, &before_, nullptr);
-  }
-  StopsHeldBack(const StopsHeldBack&) = delete;
-  StopsHeldBack& operator=(const StopsHeldBack&) = delete;
-
-  // The signal mask for the wait: the one from before.
-  const sigset_t* WhileWaiting() const { return hold_ ? &before_ : nullptr; }
-
- private:
-  bool hold_;
-  sigset_t before_{};
-};
+// A stop (Ctrl+Z) and a continue are held back while the wait for a key
+// looks at what they change (the foreground, the screen to show again) and
+// starts waiting: one that came in between would otherwise go unseen by a
+// wait that has begun, which would then wait on in the background, or not
+// show the line again. The wait lets them in as it begins.
+constexpr int kStopAndContinue[] = {SIGTSTP, SIGCONT};
 
 }  // namespace
 
@@ -309,13 +289,14 @@ int PosixTerminal::ReadByte(int timeout_ms) {
   for (;;) {
     int ready = 1;
     {
-      const StopsHeldBack held(input_is_terminal_);
+      std::optional<SignalsHeldBack> held;
+      if (input_is_terminal_) held.emplace(kStopAndContinue);
       if (input_is_terminal_ && continued_in_foreground) {
         continued_in_foreground = 0;
         if (output_is_terminal_) return kScreenLost;
       }
       if (timeout_ms >= 0 || (input_is_terminal_ && InForeground())) {
-        ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms, input_is_terminal_, held.WhileWaiting());
+        ready = WaitFor(STDIN_FILENO, POLLIN, timeout_ms, input_is_terminal_, held ? &held->MaskBefore() : nullptr);
       }
     }
     if (ready == kInterrupted) continue;
